@@ -1,0 +1,73 @@
+#include "platform/os/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/os/Error.h"
+
+namespace vantorel {
+namespace {
+
+Error FileError(const std::string& action, const std::string& path, const QString& reason) {
+  return {ErrorNumber::kFileAccess,
+          "Unable to " + action + " '" + path + "': " + reason.toStdString()};
+}
+
+void Write(QFileDevice& file, QIODevice::OpenMode mode, const std::string& path,
+           std::string_view bytes) {
+  if (!file.open(mode) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) ||
+      !file.flush()) {
+    throw FileError("write", path, file.errorString());
+  }
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (file.error() != QFile::NoError) throw FileError("read", path, file.errorString());
+  return bytes.toStdString();
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  std::error_code unknown;
+  const std::filesystem::file_status old = std::filesystem::status(path, unknown);
+  if (exists(old) && !is_regular_file(old)) throw FileError("write", path, "It is not a file");
+  if (exists(old) && !IsWritable(path)) throw FileError("write", path, "It is write-protected");
+
+  QSaveFile file(QString::fromStdString(path));
+  Write(file, QIODevice::WriteOnly, path, bytes);
+  // QSaveFile syncs too, but goes on to replace the old file when that fails.
+  if (fsync(file.handle()) != 0) throw FileError("write", path, std::strerror(errno));
+  if (!file.commit()) throw FileError("write", path, file.errorString());
+}
+
+void AppendToFile(const std::string& path, std::string_view bytes) {
+  QFile file(QString::fromStdString(path));
+  Write(file, QIODevice::Append, path, bytes);
+}
+
+bool IsWritable(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 &&
+         (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(path.c_str(), W_OK) == 0;
+}
+
+void SyncToDisk(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // EINVAL: some network file systems cannot sync a folder, and have no need to.
+  const bool synced = descriptor >= 0 && (fsync(descriptor) == 0 || errno == EINVAL);
+  const int reason = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (!synced) throw FileError("write", path, std::strerror(reason));
+}
+
+}  // namespace vantorel

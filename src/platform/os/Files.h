@@ -1,0 +1,29 @@
+#pragma once
+
+// Whole files. Every failure is a kFileAccess error that names the path.
+
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+inline constexpr char kPathSeparator = '/';
+
+std::string ReadFile(const std::string& path);
+
+/// Creates or replaces a file in one step: whatever happens, even a power cut, the path holds the
+/// old content or the new. A replaced file keeps its permissions and a link to it stays a link. A
+/// folder or a write-protected file is refused.
+void ReplaceFile(const std::string& path, std::string_view bytes);
+
+/// Creates the file when there is none.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
+/// True when a file or folder exists and may be changed. A write-protected one may not, even by
+/// the administrator.
+bool IsWritable(const std::string& path);
+
+/// Waits until a file's content, or a folder's list of entries, is on the disk.
+void SyncToDisk(const std::string& path);
+
+}  // namespace vantorel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vantorel {
+
+/// "major.minor.revision".
+std::string LibraryVersion();
+/// The folder of the running executable, without a trailing separator.
+std::string LibraryFolder();
+/// The login name of the user who runs the program. Throws when the system does not know it.
+std::string LoginName();
+
+}  // namespace vantorel
