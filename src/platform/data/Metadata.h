@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/FeatureClass.h"
+
+namespace vantorel {
+
+/// A metadata document in memory, addressed by element paths below its root: names joined by "/",
+/// each with an optional position counted from 0, as in "mdContact[1]/rpIndName". A malformed
+/// path is a kInvalidArgument error. Any text leaves the document well-formed.
+class MetadataPropertySet {
+ public:
+  /// From a stored document in any encoding that it declares; the empty text gives a new one.
+  /// Throws kDataAccess when it is not well-formed.
+  explicit MetadataPropertySet(std::string_view xml);
+  MetadataPropertySet(MetadataPropertySet&&) noexcept;
+  MetadataPropertySet& operator=(MetadataPropertySet&&) noexcept;
+  ~MetadataPropertySet();
+
+  /// True until a document that was never stored is initialised.
+  bool IsNew() const;
+  /// Gives a new document its root and its creation date.
+  void Initialize();
+
+  /// The text of each matching element; empty when none matches.
+  std::vector<std::string> Get(std::string_view path) const;
+  std::vector<std::string> GetAttribute(std::string_view path, std::string_view name) const;
+  /// On the first matching element, which is created with its parents when it is missing.
+  void Set(std::string_view path, std::string_view text);
+  void SetAttribute(std::string_view path, std::string_view name, std::string_view text);
+  /// Removes every matching element.
+  void Remove(std::string_view path);
+
+  /// UTF-8, with everything that was read and not changed.
+  std::string ToXml() const;
+
+ private:
+  struct Document;
+  std::unique_ptr<Document> document_;
+};
+
+/// A feature class as the catalog sees it: the owner of a metadata document.
+class CatalogDataset {
+ public:
+  explicit CatalogDataset(FeatureClass& dataset) : dataset_(dataset) {}
+
+  MetadataPropertySet Metadata() const;
+  bool CanEditMetadata() const;
+  /// Stores the document, or throws and leaves the old one whole.
+  void SetMetadata(const MetadataPropertySet& metadata);
+  /// Gives every field of the class its "eainfo/detailed/attr" entry, and keeps what is there.
+  void Synchronize();
+
+ private:
+  FeatureClass& dataset_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry/SpatialReference.h"
+
+namespace vantorel {
+
+/// A predefined transformation between the datums of two geographic systems.
+struct GeoTransformation {
+  std::string name;  ///< The registry's ESRI name where it has one.
+  int code = 0;      ///< EPSG or ESRI; the transformation's identity.
+  SpatialReferencePtr from;
+  SpatialReferencePtr to;
+};
+using GeoTransformationPtr = std::shared_ptr<const GeoTransformation>;
+
+enum class TransformDirection { kForward = 0, kReverse = 1 };
+
+/// A transformation (never null) and the way in which it is run.
+struct DatumShift {
+  GeoTransformationPtr transformation;
+  TransformDirection direction = TransformDirection::kForward;
+};
+
+/// The registry's direct transformations between the geographic systems of two factory codes, in
+/// either direction and in the order of their codes. Those that are deprecated, or need a grid
+/// that is not installed, are left out.
+std::vector<GeoTransformationPtr> PredefinedTransformations(int factoryCode1, int factoryCode2);
+
+/// The registry's transformation of that code, even one whose grid is missing; null when unknown.
+GeoTransformationPtr FindPredefinedTransformation(int code);
+
+/// The transformations in use for a map, or for the whole application, in the order of setting.
+class TransformationSet {
+ public:
+  const std::vector<DatumShift>& pairs() const { return pairs_; }
+  bool Find(TransformDirection direction, const GeoTransformation& transformation) const;
+  /// Adds the pair unless it is there. It replaces any other between the same two systems that
+  /// leads the same way.
+  void Set(TransformDirection direction, GeoTransformationPtr transformation);
+  /// In both directions.
+  void Remove(const GeoTransformation& transformation);
+
+ private:
+  std::vector<DatumShift> pairs_;
+};
+
+/// The application default set. It lasts while the program runs.
+TransformationSet& DefaultTransformationSet();
+
+}  // namespace vantorel
