@@ -1,0 +1,48 @@
+#pragma once
+
+// What the tools' dialogs have in common.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/MapDocument.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+
+namespace vantorel {
+
+/// The font of a dialog's version label.
+inline const Font kToolVersionFont{"Arial", 6.75, true};
+
+/// "Tool Version " and the library's version.
+std::string ToolVersionCaption();
+
+/// Opens the user manual, or says that it is missing.
+void OpenManual();
+
+/// Makes a modal window topmost, centres it across the screen a third of the way down, and trims
+/// it to end at the bottom of `okButton`. That becomes its smallest size.
+void PlaceModalWindow(Form& form, const Control& okButton);
+
+/// Paints a rejected control yellow and gives it the focus.
+void MarkRejected(Control& control);
+/// Paints it white again.
+void ClearMark(Control& control);
+
+/// The name of the first feature layer of that shape type among those selected in the table of
+/// contents; empty when there is none.
+std::string SelectedLayerName(const MapDocument& document, GeometryType shapeType);
+
+/// The focus map's valid point layers, or its polygon layers, in the map's order.
+std::vector<FeatureLayerPtr> LayersOfShape(const Map& map, GeometryType shapeType);
+
+/// Replaces a list's entries by the layers' names. Returns the position of the last that is called
+/// `preferredName`, or ListControl::kNoEntry.
+int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
+               std::string_view preferredName);
+
+/// True for "Shape_Area" and "Shape_Length" in any case, which a geodatabase keeps by itself.
+bool IsShapeMeasure(const Field& field);
+
+}  // namespace vantorel
