@@ -1,0 +1,147 @@
+#pragma once
+
+// Settles the datum transformation between two geographic systems without asking the user. A dialog
+// needs only the first section; the rest are the steps that it is made of.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/ToolContext.h"
+#include "platform/app/Map.h"
+#include "platform/geometry/GeoTransformation.h"
+#include "platform/geometry/Geometry.h"
+#include "transform/catalogue/TransformCatalogRow.h"
+
+namespace vantorel {
+
+// ---- What a dialog's OK calls ----
+
+inline constexpr char kSelectDifferentLayer[] =
+    "Please select a different layer, or fix the spatial reference before running this tool.";
+
+/// True when the layer's coordinate system is known. Otherwise it shows the message "Invalid
+/// Spatial Reference:", which names the layer and ends with `advice`.
+bool CheckSpatialReference(const FeatureLayer& layer,
+                           std::string_view advice = kSelectDifferentLayer);
+/// The same for any system. `subject` ends the message's first line, "There is a problem with the
+/// spatial reference for ", and brings its own punctuation: "your Anchor point!".
+bool CheckSpatialReference(const SpatialReferencePtr& system, std::string_view subject,
+                           std::string_view advice);
+
+struct GeoTransformChoice {
+  GeoTransformationPtr transformation;  ///< Null when none is needed, or none is known.
+  bool applies = false;
+  /// Forward when the transformation starts at the converted data's system, and when there is none.
+  TransformDirection direction = TransformDirection::kForward;
+
+  /// What a Projector takes.
+  std::optional<DatumShift> shift() const {
+    return transformation ? std::optional(DatumShift{transformation, direction}) : std::nullopt;
+  }
+};
+
+/// The transformation that carries a layer's data into `target`, a geographic or projected system.
+/// It is one that the focus map (or else the application) already uses between the two datums, or
+/// else the best one for the centre of the layer, which both then remember. Both systems must have
+/// passed CheckSpatialReference. Clears the extension's `ChoseToSkipGeoTransformation`.
+GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const FeatureLayer& converted,
+                                      const SpatialReferencePtr& target);
+/// The same for one point, which carries its spatial reference.
+GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& converted,
+                                      const SpatialReferencePtr& target);
+
+// ---- Coordinate systems ----
+
+struct GCSLookup {
+  SpatialReferencePtr geographic;    ///< Null after an error.
+  SpatialReferencePtr projected;     ///< Null unless the data are projected.
+  std::optional<std::string> error;  ///< Why the system is of no use: it is missing or unknown.
+};
+
+GCSLookup ReturnGCSFromDataset(const FeatureClass& dataset);
+GCSLookup ReturnGCSFromSpRef(const SpatialReferencePtr& system);
+
+/// Turns projected coordinates into longitude and latitude on the same datum. A shape whose system
+/// is missing or unknown (a message says so), or that cannot be projected (logged), stays as it is.
+void ProjectGeometryToGeographicCoordinates(Geometry& geometry);
+
+// ---- Transformations in use ----
+
+/// One end of a conversion: side 1 is converted into side 2. A layer must be a feature layer.
+using TransformSide = std::variant<const Layer*, SpatialReferencePtr>;
+using TransformList = std::vector<GeoTransformationPtr>;
+
+/// Each transformation of the map's set once; of the application's set when the map has none.
+TransformList ReturnTransformsInMemory(const Map& focusMap);
+
+struct TransformValidation {
+  bool needed = false;  ///< The sides lie in different geographic systems.
+  TransformDirection direction = TransformDirection::kForward;
+  std::optional<std::string> error;  ///< A side is of no use, or the transformation does not fit.
+};
+
+/// Whether, and which way, `transformation` (or null) leads from side 1 to side 2. The error text
+/// calls a side by its name here, unless it is a layer.
+TransformValidation ValidateTransformForSpRefs(const TransformSide& side1,
+                                               const TransformSide& side2,
+                                               const GeoTransformationPtr& transformation,
+                                               const std::string& name1, const std::string& name2);
+
+struct RememberedTransform {
+  std::string status;
+  GeoTransformChoice choice;
+  std::optional<std::string> error;  ///< Nothing in memory fits.
+};
+
+/// The first transformation in memory that joins the sides. Never throws: the status is "Failed".
+RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
+                                              const TransformSide& side2, const Map& focusMap,
+                                              const std::string& name1, const std::string& name2);
+
+/// Records both directions in the application's set and in the map's. Returns "Succeeded".
+std::string AddTransformToDocIfItDoesNotExist(const GeoTransformationPtr& transformation,
+                                              Map& focusMap);
+
+// ---- Candidates and their ranking ----
+
+struct TransformCandidates {
+  TransformList list;
+  bool sameSystem = false;           ///< Both geographic systems have the same code.
+  std::optional<std::string> error;  ///< A side is of no use; a message has said so.
+};
+
+/// The platform's predefined transformations between the sides, whichever way they lead.
+TransformCandidates ReturnArrayOfTransformsForSpRefs(const TransformSide& side1,
+                                                     const TransformSide& side2,
+                                                     const std::string& name1,
+                                                     const std::string& name2);
+
+/// Ascending by the kilometres from the data to the centre of a candidate's area, times its
+/// accuracy; 10,000 for one that the catalogue lacks. The data lie at the centre of `dataset` or,
+/// when that is null, at `location`. When they lie nowhere, the order stays.
+TransformList SortTransformsByDatasetCentroid(const TransformList& candidates,
+                                              const FeatureClass* dataset,
+                                              const TransformColl& catalogue,
+                                              const TransformColl2& codesByName,
+                                              const std::optional<Point>& location);
+
+struct RankedTransforms {
+  TransformList list;      ///< Best first. Empty after an error, which is logged.
+  std::string message;     ///< Says so when no transformation is known.
+  bool arbitrary = false;  ///< There was a choice, but no location to base it on.
+};
+
+/// The candidates whose area of use holds the data, then the others, both in the order of
+/// SortTransformsByDatasetCentroid. The data lie at `location`, or else at the centre of side 1.
+RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
+                                                    const TransformSide& side2,
+                                                    const std::optional<Point>& location);
+
+/// A new catalogue; an empty one when a loader fails, which is logged.
+TransformColl ReturnTransformColl();
+TransformColl2 ReturnTransformColl2();
+
+}  // namespace vantorel
