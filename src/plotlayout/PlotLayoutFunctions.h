@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/ToolContext.h"
+#include "plotlayout/PlotLayoutParameters.h"
+
+namespace vantorel {
+
+/// One whole run: lays out and numbers the plots of the chosen stands, writes them and their
+/// metadata, adds a new output class to the focus map, and opens the report in a modeless window.
+/// The data are on the disk by then. Yields to the message loop once per stand.
+///
+/// Never throws. A failure is logged and shown in the window "Analysis Failed:"; the plots of the
+/// stands before it stay in the output.
+void GeneratePlotLayout(const ToolContext& context, const PlotLayoutParameters& parameters);
+
+}  // namespace vantorel
