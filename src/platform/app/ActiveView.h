@@ -13,6 +13,7 @@ enum DrawPhase : int {
   kDrawSelection = 4,
   kDrawGraphics = 8,
   kDrawGraphicSelection = 16,
+  kDrawEverything = kDrawGeography | kDrawSelection | kDrawGraphics | kDrawGraphicSelection,
 };
 
 /// Which part of the map the display shows. Device coordinates are pixels from its top left.

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/ClassRegistry.h"
+#include "platform/app/DocumentFile.h"
 #include "platform/app/MapDocument.h"
 #include "platform/app/StatusBar.h"
 
@@ -37,6 +39,7 @@ class Application {
   /// Null when none of the toolbars' tools is current.
   CommandItem* currentTool() const { return currentTool_; }
   /// Deactivates the current tool, which may refuse, then clicks the new one; null for none.
+  /// Nothing happens when it is the current one already.
   void SetCurrentTool(CommandItem* item);
   /// The window's, after the current tool has changed.
   Handler onCurrentToolChanged;
@@ -49,11 +52,18 @@ class Application {
   void SaveDocument(const std::string& path);
 
  private:
+  void ReplaceDocument(DocumentContent content, const std::string& path, bool hasFile);
+  std::vector<IPersistVariant*> PersistentExtensions() const;
+
   ClassRegistry classes_;
   std::map<std::string, std::unique_ptr<IExtension>> extensions_;
   MapDocument document_;
   StatusBar statusBar_;
   CommandItem* currentTool_ = nullptr;
+
+  // What the open document holds that means nothing here, to be saved again unharmed.
+  std::vector<StoredTransformation> unknownTransformations_;
+  std::map<std::string, VariantStream> unclaimedStreams_;
 };
 
 }  // namespace vantorel

@@ -18,6 +18,8 @@ class Map {
   /// Puts points above lines above polygons, and the new layer on top of its own kind. A map
   /// without a known spatial reference takes the layer's.
   void AddLayer(LayerPtr layer);
+  /// Exactly these, in this order.
+  void SetLayers(std::vector<LayerPtr> layers) { layers_ = std::move(layers); }
   /// A map that is left without layers loses its spatial reference.
   void RemoveLayer(const Layer& layer);
 

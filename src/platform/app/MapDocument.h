@@ -24,6 +24,8 @@ class MapDocument {
 
   /// Absolute. An unsaved document is "Untitled.vmap" in the working folder.
   std::string path;
+  /// False until the document has been saved: a file that lies at `path` is someone else's.
+  bool hasFile = false;
   /// The release of the map application that the document stands for.
   int releaseCode = 6;
   /// There are changes to save.

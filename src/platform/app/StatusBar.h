@@ -32,6 +32,8 @@ class StatusBar {
   Handler onChange;
 
  private:
+  void Changed() const;
+
   std::string message_;
   ProgressBar progressBar_;
 };

@@ -27,6 +27,8 @@ class VariantStream {
   const std::vector<Variant>& values() const { return values_; }
 
  private:
+  const Variant& Next();
+
   std::vector<Variant> values_;
   size_t next_ = 0;
 };

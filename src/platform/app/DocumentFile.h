@@ -1,0 +1,38 @@
+#pragma once
+
+// The map document on the disk: JSON, with the layers' paths relative to the file.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/app/Map.h"
+#include "platform/app/VariantStream.h"
+
+namespace vantorel {
+
+inline constexpr char kDocumentExtension[] = ".vmap";
+
+/// One entry of a map's transformation set, as a document holds it.
+struct StoredTransformation {
+  int code = 0;
+  std::string name;
+  TransformDirection direction = TransformDirection::kForward;
+};
+
+struct DocumentContent {
+  /// Its spatial reference, transformations and feature layers are stored.
+  Map map;
+  /// Those that this computer's registry lacks. They only wait to be saved again.
+  std::vector<StoredTransformation> unknownTransformations;
+  /// By the programmatic identifier of their extension.
+  std::map<std::string, VariantStream> streams;
+};
+
+/// Throws an error that names the file. A layer whose data cannot be opened is a broken one.
+DocumentContent ReadDocumentFile(const std::string& path);
+
+/// Replaces the file in one step, or throws and leaves it whole.
+void WriteDocumentFile(const std::string& path, const DocumentContent& content);
+
+}  // namespace vantorel
