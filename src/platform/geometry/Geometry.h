@@ -28,6 +28,8 @@ struct XY {
   double x = 0;
   double y = 0;
 
+  bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
+
   friend bool operator==(const XY&, const XY&) = default;
 };
 
@@ -44,6 +46,7 @@ struct Envelope {
   double Height() const { return yMax - yMin; }
   XY Center() const { return {Width() / 2 + xMin, Height() / 2 + yMin}; }
 
+  /// A position that is not finite is passed over.
   void Include(XY position);
   void Include(const Envelope& other);
 };
@@ -55,7 +58,7 @@ struct Point {
   std::optional<double> z;  ///< Present when the point is Z-aware.
   std::optional<double> m;  ///< Present when the point is M-aware.
 
-  bool IsEmpty() const { return !std::isfinite(x) || !std::isfinite(y); }
+  bool IsEmpty() const { return !xy().IsFinite(); }
   XY xy() const { return {x, y}; }
 };
 

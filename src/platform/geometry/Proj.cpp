@@ -1,0 +1,69 @@
+#include "platform/geometry/Proj.h"
+
+#include <proj_experimental.h>
+
+namespace vantorel {
+
+PJ_CONTEXT* ProjContext() {
+  // Never destroyed: static objects hold systems until the very end of the program.
+  static PJ_CONTEXT* const context = [] {
+    PJ_CONTEXT* created = proj_context_create();
+    proj_log_func(created, nullptr, [](void*, int, const char*) {});
+    proj_context_set_enable_network(created, false);
+    return created;
+  }();
+  return context;
+}
+
+ProjObject RegistryEntry(int code, PJ_CATEGORY category) {
+  for (const char* authority : {"EPSG", "ESRI"}) {
+    ProjObject entry(proj_create_from_database(
+        ProjContext(), authority, std::to_string(code).c_str(), category, true, nullptr));
+    if (entry) return entry;
+  }
+  return nullptr;
+}
+
+ProjObject WithXFirst(const PJ* object) {
+  return ProjObject(object ? proj_normalize_for_visualization(ProjContext(), object) : nullptr);
+}
+
+double UnitSize(const PJ* system) {
+  const ProjObject axes(proj_crs_get_coordinate_system(ProjContext(), system));
+  double size = 0;
+  proj_cs_get_axis_info(ProjContext(), axes.get(), 0, nullptr, nullptr, nullptr, &size, nullptr,
+                        nullptr, nullptr);
+  return size;
+}
+
+double PrimeMeridian(const PJ* system) {
+  const ProjObject meridian(proj_get_prime_meridian(ProjContext(), system));
+  double longitude = 0;
+  double radiansPerUnit = 0;
+  proj_prime_meridian_get_parameters(ProjContext(), meridian.get(), &longitude, &radiansPerUnit,
+                                     nullptr);
+  return proj_todeg(longitude * radiansPerUnit);
+}
+
+Spheroid SpheroidOf(const PJ* system) {
+  const ProjObject ellipsoid(proj_get_ellipsoid(ProjContext(), system));
+  Spheroid spheroid;
+  proj_ellipsoid_get_parameters(ProjContext(), ellipsoid.get(), &spheroid.semiMajorAxis,
+                                &spheroid.semiMinorAxis, nullptr, nullptr);
+  return spheroid;
+}
+
+ProjObject DatumOf(const PJ* system) {
+  return ProjObject(proj_crs_get_datum_forced(ProjContext(), system));
+}
+
+bool AreEquivalent(const PJ* a, const PJ* b) {
+  const auto equivalent = [](const PJ* one, const PJ* other) {
+    return proj_is_equivalent_to_with_ctx(ProjContext(), one, other,
+                                          PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS) != 0;
+  };
+  if (equivalent(a, b)) return true;
+  return proj_is_crs(a) && equivalent(WithXFirst(a).get(), WithXFirst(b).get());
+}
+
+}  // namespace vantorel
