@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "transform/Module.h"
+#include "transform/Sides.h"
+#include "transform/TransformFunctions.h"
+#include "util/ErrorHandling.h"
+#include "util/Geodesy.h"
+#include "util/QuickSort.h"
+#include "util/ShapeOperations.h"
+
+namespace vantorel {
+namespace {
+
+constexpr double kEarthRadiusMeters = 6371000.79000915;
+constexpr double kScoreOutsideCatalogue = 10000;
+constexpr double kAssumedAccuracy = 10;
+constexpr char kNoName[] = "No name specified";
+
+Geometry OutlineOf(const FeatureClass& dataset) {
+  Envelope extent = dataset.Extent();
+  if (extent.IsEmpty()) return {};
+  extent.spatialReference = dataset.spatialReference();
+  const Polygon outline = EnvelopeToPolygon(extent).value_or(Polygon{});
+  if (!outline.IsEmpty()) return outline;
+  // The extent of a single plot, or of one row of plots, has no area to make a polygon of.
+  return Point{extent.Center().x, extent.Center().y, extent.spatialReference};
+}
+
+/// In degrees. None for data without shapes, and for data that have no place on the earth.
+std::optional<XY> DataLocation(const FeatureClass* dataset, const std::optional<Point>& location) {
+  Geometry shape = dataset ? OutlineOf(*dataset) : location.value_or(Point{});
+  if (EnvelopeOf(shape).IsEmpty()) return std::nullopt;
+  ProjectGeometryToGeographicCoordinates(shape);
+  const SpatialReferencePtr system = SpatialReferenceOf(shape);
+  if (!IsGeographic(system)) return std::nullopt;
+  const XY center = EnvelopeOf(shape).Center();
+  return XY{center.x * system->DegreesPerUnit(), center.y * system->DegreesPerUnit()};
+}
+
+const TransformCatalogRow* FindRow(const GeoTransformation& candidate,
+                                   const TransformColl& catalogue,
+                                   const TransformColl2& codesByName) {
+  const int* code = candidate.code != 0 ? &candidate.code : codesByName.Find(candidate.name);
+  return code ? catalogue.Find(std::to_string(*code)) : nullptr;
+}
+
+/// Not by ParseNumber: the catalogue's decimal point does not follow the user's region.
+double AccuracyOf(const TransformCatalogRow& row) {
+  double accuracy = kAssumedAccuracy;
+  std::from_chars(row.Accuracy.data(), row.Accuracy.data() + row.Accuracy.size(), accuracy);
+  return accuracy;
+}
+
+double TransformScore(const TransformCatalogRow* row, XY degrees) {
+  if (!row) return kScoreOutsideCatalogue;
+  const XY center{row->CenterLong, row->CenterLat};
+  return DistanceHaversineNumbers(degrees, center, kEarthRadiusMeters).distance / 1000 *
+         AccuracyOf(*row);
+}
+
+bool AreaHolds(const TransformCatalogRow& row, XY degrees) {
+  // Measured eastward from the west limit, longitudes know no seam at the 180th meridian.
+  const double width = row.LongEnd - row.LongStart + (row.LongStart > row.LongEnd ? 360 : 0);
+  const double offset = degrees.x - row.LongStart;
+  const double eastward = offset - 360 * std::floor(offset / 360);
+  return eastward <= width && row.LatStart <= degrees.y && degrees.y <= row.LatEnd;
+}
+
+RankedTransforms Rank(const TransformList& candidates, const FeatureClass* dataset,
+                      const std::optional<Point>& location) {
+  if (candidates.size() == 1) return {candidates};
+  const std::optional<XY> degrees = DataLocation(dataset, location);
+  if (!degrees) return {.list = candidates, .arbitrary = true};
+
+  const TransformColl catalogue = ReturnTransformColl();
+  const TransformColl2 codesByName = ReturnTransformColl2();
+  TransformList ranked =
+      SortTransformsByDatasetCentroid(candidates, dataset, catalogue, codesByName, location);
+  // By score alone a fine transformation for Cuba beats every coarser one for Maine or Oregon.
+  std::ranges::stable_partition(ranked, [&](const GeoTransformationPtr& candidate) {
+    const TransformCatalogRow* row = FindRow(*candidate, catalogue, codesByName);
+    return row && AreaHolds(*row, *degrees);
+  });
+  return {ranked};
+}
+
+}  // namespace
+
+TransformList SortTransformsByDatasetCentroid(const TransformList& candidates,
+                                              const FeatureClass* dataset,
+                                              const TransformColl& catalogue,
+                                              const TransformColl2& codesByName,
+                                              const std::optional<Point>& location) {
+  return Trap(kTransformModule, "SortTransformsByDatasetCentroid", [&] {
+    TransformList sorted = candidates;
+    if (sorted.size() < 2) return sorted;
+    const std::optional<XY> degrees = DataLocation(dataset, location);
+    if (!degrees) return sorted;
+
+    std::vector<double> scores;
+    for (const GeoTransformationPtr& candidate : candidates) {
+      scores.push_back(TransformScore(FindRow(*candidate, catalogue, codesByName), *degrees));
+    }
+    DoubleAscendingWithObjects(scores, sorted, 0, static_cast<int>(sorted.size()) - 1);
+    return sorted;
+  });
+}
+
+RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
+                                                    const TransformSide& side2,
+                                                    const std::optional<Point>& location) {
+  return Trap(kTransformModule, "ReviewAndSortTransforms_ReturnList", [&]() -> RankedTransforms {
+    const TransformCandidates candidates =
+        ReturnArrayOfTransformsForSpRefs(side1, side2, kNoName, kNoName);
+    if (candidates.error) throw Error(ErrorNumber::kProjection, *candidates.error);
+    if (candidates.list.empty()) {
+      return {.message = "<-- No Known Transformations for these two GCSs -->"};
+    }
+    const FeatureLayer* layer = location ? nullptr : FeatureLayerOf(side1);
+    return Rank(candidates.list, layer ? &layer->featureClass() : nullptr, location);
+  });
+}
+
+}  // namespace vantorel
