@@ -28,6 +28,10 @@ ProjObject WithXFirst(const PJ* object) {
   return ProjObject(object ? proj_normalize_for_visualization(ProjContext(), object) : nullptr);
 }
 
+bool CanRun(const PJ* operation) {
+  return operation && proj_coordoperation_is_instantiable(ProjContext(), operation);
+}
+
 double UnitSize(const PJ* system) {
   const ProjObject axes(proj_crs_get_coordinate_system(ProjContext(), system));
   double size = 0;

@@ -26,6 +26,9 @@ ProjObject RegistryEntry(int code, PJ_CATEGORY category);
 /// The same system or operation with the longitude or easting first.
 ProjObject WithXFirst(const PJ* object);
 
+/// False for no operation, and for one whose method PROJ lacks or whose grid is not installed.
+bool CanRun(const PJ* operation);
+
 /// The size of the system's unit, in metres or radians.
 double UnitSize(const PJ* system);
 

@@ -1,0 +1,135 @@
+// PROJ's interface tells neither a transformation's ESRI name nor all those between two systems (it
+// weeds them out by its own taste), so these two things are read from its registry file.
+
+#include "platform/geometry/GeoTransformation.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/geometry/Proj.h"
+#include "platform/os/Error.h"
+
+namespace vantorel {
+namespace {
+
+constexpr char kSelectTransformations[] = R"(
+    SELECT code, source_crs_code, target_crs_code,
+           coalesce((SELECT alt_name FROM alias_name AS alias
+                     WHERE alias.source = 'ESRI' AND alias.table_name = operation.table_name
+                       AND alias.auth_name = operation.auth_name AND alias.code = operation.code),
+                    name)
+    FROM coordinate_operation_view AS operation
+    WHERE auth_name IN ('EPSG', 'ESRI') AND source_crs_auth_name IN ('EPSG', 'ESRI')
+      AND target_crs_auth_name IN ('EPSG', 'ESRI') AND )";
+
+constexpr char kWithCode[] = "code = ?1";
+constexpr char kDirectBetween[] = R"(
+    NOT deprecated AND table_name <> 'concatenated_operation'
+    AND (source_crs_code = ?1 AND target_crs_code = ?2 OR
+         source_crs_code = ?2 AND target_crs_code = ?1))";
+
+[[noreturn]] void FailToReadRegistry() {
+  const char* path = proj_context_get_database_path(ProjContext());
+  throw Error(ErrorNumber::kProjection, "The registry of coordinate systems '" +
+                                            std::string(path ? path : "proj.db") +
+                                            "' cannot be read.");
+}
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Database OpenRegistry() {
+  const char* path = proj_context_get_database_path(ProjContext());
+  if (!path) FailToReadRegistry();
+  sqlite3* handle = nullptr;
+  const int status = sqlite3_open_v2(path, &handle, SQLITE_OPEN_READONLY, nullptr);
+  Database registry(handle, sqlite3_close);
+  if (status != SQLITE_OK) FailToReadRegistry();
+  return registry;
+}
+
+Statement Prepare(const std::string& query, const std::vector<int>& arguments) {
+  static const Database registry = OpenRegistry();
+  sqlite3_stmt* handle = nullptr;
+  sqlite3_prepare_v2(registry.get(), query.c_str(), -1, &handle, nullptr);
+  if (!handle) FailToReadRegistry();
+  int place = 0;
+  for (const int argument : arguments) sqlite3_bind_int(handle, ++place, argument);
+  return {handle, sqlite3_finalize};
+}
+
+/// Null for the code of any other kind of system, such as one of heights.
+SpatialReferencePtr GeographicSystemOf(int code) {
+  const ProjObject entry = RegistryEntry(code, PJ_CATEGORY_CRS);
+  const PJ_TYPE type = proj_get_type(entry.get());
+  if (type != PJ_TYPE_GEOGRAPHIC_2D_CRS) return nullptr;
+  return SpatialReference::FromCode(code);
+}
+
+std::vector<GeoTransformationPtr> ReadTransformations(const char* condition,
+                                                      const std::vector<int>& arguments) {
+  const Statement rows =
+      Prepare(std::string(kSelectTransformations) + condition + " ORDER BY code", arguments);
+  std::vector<GeoTransformationPtr> transformations;
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    GeoTransformation row{.name = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 3)),
+                          .code = sqlite3_column_int(rows.get(), 0),
+                          .from = GeographicSystemOf(sqlite3_column_int(rows.get(), 1)),
+                          .to = GeographicSystemOf(sqlite3_column_int(rows.get(), 2))};
+    if (row.from && row.to) transformations.push_back(std::make_shared<GeoTransformation>(row));
+  }
+  if (status != SQLITE_DONE) FailToReadRegistry();
+  return transformations;
+}
+
+/// The factory codes of the systems where a shift starts and ends.
+std::pair<int, int> Route(const DatumShift& shift) {
+  const int from = shift.transformation->from->factoryCode();
+  const int to = shift.transformation->to->factoryCode();
+  return shift.direction == TransformDirection::kForward ? std::pair(from, to)
+                                                         : std::pair(to, from);
+}
+
+}  // namespace
+
+std::vector<GeoTransformationPtr> PredefinedTransformations(int factoryCode1, int factoryCode2) {
+  auto transformations = ReadTransformations(kDirectBetween, {factoryCode1, factoryCode2});
+  std::erase_if(transformations, [](const GeoTransformationPtr& transformation) {
+    return !CanRun(RegistryEntry(transformation->code, PJ_CATEGORY_COORDINATE_OPERATION).get());
+  });
+  return transformations;
+}
+
+GeoTransformationPtr FindPredefinedTransformation(int code) {
+  const auto found = ReadTransformations(kWithCode, {code});
+  return found.empty() ? nullptr : found.front();
+}
+
+bool TransformationSet::Find(TransformDirection direction,
+                             const GeoTransformation& transformation) const {
+  return std::ranges::any_of(pairs_, [&](const DatumShift& pair) {
+    return pair.direction == direction && pair.transformation->code == transformation.code;
+  });
+}
+
+void TransformationSet::Set(TransformDirection direction, GeoTransformationPtr transformation) {
+  if (Find(direction, *transformation)) return;
+  const DatumShift added{std::move(transformation), direction};
+  std::erase_if(pairs_, [&](const DatumShift& pair) { return Route(pair) == Route(added); });
+  pairs_.push_back(added);
+}
+
+void TransformationSet::Remove(const GeoTransformation& transformation) {
+  std::erase_if(pairs_, [&](const DatumShift& pair) {
+    return pair.transformation->code == transformation.code;
+  });
+}
+
+TransformationSet& DefaultTransformationSet() {
+  static TransformationSet set;
+  return set;
+}
+
+}  // namespace vantorel
