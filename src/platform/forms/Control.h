@@ -87,6 +87,9 @@ class Control {
  protected:
   Control(Form& container, QWidget* widget, const std::string& name, const Bounds& bounds);
 
+  /// Puts the widget where the bounds say, after they or the font have changed.
+  virtual void Place();
+
  private:
   Form& container_;
   QWidget* widget_;

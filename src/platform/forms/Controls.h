@@ -22,6 +22,9 @@ class Label : public Control {
   void SetCaption(const std::string& caption);
 
   Handler onClick;
+
+ private:
+  void Place() override;
 };
 
 /// A picture stretched to the control's size. Its outermost pixels keep their thickness.
@@ -48,7 +51,7 @@ class TextBox : public Control {
   TextBox(Form& form, const std::string& name, const Bounds& bounds);
 
   std::string text() const;
-  /// Raises onChange when the text differs, and puts the caret at its start.
+  /// A text that differs puts the caret at its start and raises onChange.
   void SetText(const std::string& text);
   /// The start of the selection, in characters from 0.
   int caret() const;
@@ -81,6 +84,9 @@ class OptionButton : public Control {
   void SetCaption(const std::string& caption);
 
   Handler onClick;  ///< When the button becomes set.
+
+ private:
+  void Place() override;
 };
 
 class CheckBox : public Control {
@@ -118,7 +124,7 @@ class ListControl : public Control {
   using Control::Control;
 };
 
-/// A drop-down list.
+/// A drop-down list. Picking the chosen entry from it once more raises onClick too.
 class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const std::string& name, const Bounds& bounds);

@@ -20,6 +20,8 @@ Size ScreenSize();
 /// from under it.
 void DoEvents();
 
+class FormWindow;
+
 /// A window with controls. A derived form's constructor connects its handlers and loads it.
 class Form : public std::enable_shared_from_this<Form> {
  public:
@@ -66,13 +68,14 @@ class Form : public std::enable_shared_from_this<Form> {
   void OnResize(Handler handler);
   Handler onUnload;
 
-  /// For this room's own use.
+  // For this room's own use.
   QWidget& widget() const;
+  /// The one way to run a handler: the form outlives it, and no exception gets past.
+  void Raise(const Handler& handler);
 
  private:
   friend class ModelessFrame;
-  class Window;
-  std::unique_ptr<Window> window_;
+  std::unique_ptr<FormWindow> window_;
 };
 
 /// Carries a form beside the map, above the host's window, while the user goes on working. It is
@@ -98,7 +101,7 @@ class ModelessFrame {
 /// The host's window, which owns the forms and message boxes opened from now on; null for none.
 void SetOwnerWindow(QWidget* window);
 
-/// Unloads and releases every form in a frame. Not to be called from one of their handlers.
+/// Unloads every form in a frame and releases it at once, or when its running handler returns.
 void UnloadModelessForms();
 
 }  // namespace vantorel

@@ -1,0 +1,71 @@
+#include <QCoreApplication>
+#include <algorithm>
+#include <vector>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/FormWindow.h"
+#include "platform/forms/Toolkit.h"
+
+namespace vantorel {
+namespace {
+
+std::vector<std::shared_ptr<Form>> framedForms;
+
+bool IsInUse(const std::shared_ptr<Form>& form) {
+  const auto& window = static_cast<const FormWindow&>(form->widget());
+  return !window.unloaded || window.runningHandlers > 0;
+}
+
+void ReleaseUnloadedForms() {
+  // The list is in order again before the first form's destructor runs.
+  const auto forms = std::exchange(framedForms, {});
+  std::ranges::copy_if(forms, std::back_inserter(framedForms), IsInUse);
+}
+
+void KeepAlive(Form& form) {
+  // No window may outlive the application object.
+  [[maybe_unused]] static const bool registered =
+      (qAddPostRoutine([] { framedForms.clear(); }), true);
+  auto kept = form.shared_from_this();
+  if (std::ranges::count(framedForms, kept) == 0) framedForms.push_back(std::move(kept));
+}
+
+}  // namespace
+
+void ScheduleRelease() {
+  QMetaObject::invokeMethod(qApp, ReleaseUnloadedForms, Qt::QueuedConnection);
+}
+
+void ModelessFrame::SetCaption(const std::string& caption) { content_.SetCaption(caption); }
+
+void ModelessFrame::SetVisible(bool visible) {
+  FormWindow& window = *content_.window_;
+  if (window.unloaded) return;
+  if (visible) {
+    KeepAlive(content_);
+    KeepAbove(window, OwnerWindow());
+  }
+  window.setVisible(visible);
+}
+
+int ModelessFrame::width() const {
+  return ToPixels(content_.window_->clientSize().width + kWindowDecoration.width);
+}
+
+int ModelessFrame::height() const {
+  return ToPixels(content_.window_->clientSize().height + kWindowDecoration.height);
+}
+
+void ModelessFrame::Resize(int width, int height) {
+  content_.window_->SetClientSize({width * kTwipsPerPixel - kWindowDecoration.width,
+                                   height * kTwipsPerPixel - kWindowDecoration.height});
+}
+
+void ModelessFrame::MoveTo(int left, int top) { content_.window_->MoveOnScreen({left, top}); }
+
+void UnloadModelessForms() {
+  for (const auto& form : std::vector(framedForms)) form->Unload();
+  ReleaseUnloadedForms();
+}
+
+}  // namespace vantorel
