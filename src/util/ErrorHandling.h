@@ -94,7 +94,7 @@ class ErrorWatch {
   friend Error HandleError(bool, const ProcedureLine&, ErrorReportMode, const Application*);
 
   ErrorWatch* outer_;
-  std::optional<Error> first_;
+  mutable std::optional<Error> first_;  ///< HandleError sets it, in a const watch too.
 };
 
 /// For a caller that cannot go on with the default result of a procedure that traps its own

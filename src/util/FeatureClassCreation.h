@@ -23,6 +23,9 @@ struct FeatureClassContent {
   // A geodatabase sizes its spatial index from these two, when it is given both.
   Envelope extent;
   std::int64_t expectedCount = 0;  ///< 0 or less for no count.
+
+  /// The cell size of that index: room for 200 features, but no more than the extent's sides.
+  double GridSize() const;
 };
 
 struct FeatureClassRequest {
@@ -68,8 +71,9 @@ struct GeodatabaseOptions {
   std::string configurationKeyword;
 };
 
-/// Leads with "Shape" and "Object_ID", which is numbered when the caller has a field of that name.
-/// A spatial reference without a domain is stored with the default one. Null for an empty name.
+/// Leads with "Shape" and "Object_ID", which is numbered when the caller has a field of that name
+/// in any case. A spatial reference without a domain is given the default one. Null for an empty
+/// name.
 FeatureClassPtr CreateGDBFeatureClass(const Workspace& workspace, const std::string& name,
                                       const FeatureClassContent& content,
                                       const GeodatabaseOptions& options = {});

@@ -27,6 +27,11 @@ std::string ReplaceBadChars(std::string_view text, const BadCharRules& rules = {
 /// The names of the fields, for use as the existing names below.
 std::vector<std::string> FieldNames(const Fields& fields);
 
+/// `base` unless an existing name is like it in any case; otherwise with the first number from
+/// `firstNumber` on that makes it unlike them, cut so as to have at most `limit` characters.
+std::string NumberedWithinLimit(const std::string& base, size_t limit, int firstNumber,
+                                const std::vector<std::string>& existingNames);
+
 /// The longest field name that a data source takes.
 enum class FieldNameLimit { kDbase = 10, k16 = 16, k52 = 52, k64 = 64 };
 

@@ -10,6 +10,8 @@
 
 namespace vantorel {
 
+/// With its period; empty when there is none. A view into `path`.
+std::string_view ExtensionOf(std::string_view path, char separator = kPathSeparator);
 /// Without the extension and its period, and trimmed of blanks. A name of nothing but periods and
 /// blanks is logged as an error and gives the empty text.
 std::string ClipExtension(std::string_view name, char separator = kPathSeparator);
@@ -30,7 +32,7 @@ std::string ReturnFilename2(std::string_view path, char separator = kPathSeparat
 
 /// The folder with a closing separator, which is added when it lacks one.
 std::string WithTrailingSeparator(std::string_view folder, char separator = kPathSeparator);
-/// The folder with one closing separator less. The root folder keeps its own.
+/// The folder without closing separators. The root folder keeps its own.
 std::string WithoutTrailingSeparator(std::string_view folder);
 
 // False, and no log, when the path cannot be examined.

@@ -36,7 +36,7 @@ struct SegmentIntersection {
 
   explicit operator bool() const { return kind != Kind::kNone; }
 };
-/// End points count as part of a segment, and a segment of no length as a point.
+/// End points count as part of a segment, which may be of no length.
 SegmentIntersection CalcSegIntersectsEdge(const LineSegment& a, const LineSegment& b);
 
 struct RectangleIntersection {

@@ -1,0 +1,137 @@
+#include "util/FeatureClassCreation.h"
+
+#include <map>
+
+#include "platform/forms/Dialogs.h"
+#include "platform/os/Text.h"
+#include "util/ErrorHandling.h"
+#include "util/ModuleNames.h"
+#include "util/PathNames.h"
+
+namespace vantorel {
+namespace {
+
+/// Where a new class is to stand.
+struct Destination {
+  Workspace workspace;
+  std::string featureDataset;
+  std::string name;
+};
+
+/// Throws when the workspace or its feature dataset is not there.
+Destination OpenDestination(WorkspaceKind kind, const std::string& workspacePath,
+                            const std::string& featureDataset, const std::string& name) {
+  const Workspace workspace = Workspace::Open(kind, WithoutTrailingSeparator(workspacePath));
+  if (!featureDataset.empty() &&
+      !workspace.Contains(DatasetType::kFeatureDataset, featureDataset)) {
+    throw Error(ErrorNumber::kDataAccess,
+                "There is no feature dataset '" + featureDataset + "' in '" + workspacePath + "'.");
+  }
+  return {workspace, featureDataset, name};
+}
+
+std::optional<WorkspaceKind> KindOfCategory(const std::string& category) {
+  static const std::map<std::string, WorkspaceKind> kKinds = {
+      {"Shapefile", WorkspaceKind::kShapefileFolder},
+      {"Folder", WorkspaceKind::kShapefileFolder},
+      {"File Geodatabase", WorkspaceKind::kFileGeodatabase},
+      {"File Geodatabase Feature Class", WorkspaceKind::kFileGeodatabase},
+      {"File Geodatabase Feature Dataset", WorkspaceKind::kFileGeodatabase},
+      {"File Geodatabase Raster Catalog", WorkspaceKind::kFileGeodatabase},
+      {"Personal Geodatabase", WorkspaceKind::kPersonalGeodatabase},
+      {"Personal Geodatabase Feature Class", WorkspaceKind::kPersonalGeodatabase},
+      {"Personal Geodatabase Feature Dataset", WorkspaceKind::kPersonalGeodatabase},
+      {"Personal Geodatabase Raster Catalog", WorkspaceKind::kPersonalGeodatabase},
+  };
+  const auto found = kKinds.find(category);
+  return found == kKinds.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Destination> AskForDestination(const std::string& title) {
+  const auto choice = ShowCatalogSaveDialog({.title = title, .buttonCaption = "Enter"});
+  if (!choice) return std::nullopt;
+  const std::optional<WorkspaceKind> kind = KindOfCategory(choice->category);
+  if (!kind) {
+    MsgBox("Unexpected Feature Class Type (" + choice->category +
+           ")!  Need to write new code for this...");
+    return std::nullopt;
+  }
+  return OpenDestination(*kind, choice->workspacePath, choice->featureDataset, choice->name);
+}
+
+/// Completes a shapefile's folder and name in `result` on the way.
+std::optional<Destination> RequestedDestination(const FeatureClassRequest& request,
+                                                CreatedFeatureClass& result) {
+  if (request.kind == WorkspaceKind::kShapefileFolder) {
+    result.name = SetExtension(result.name, "shp");
+    result.workspacePath = WithTrailingSeparator(result.workspacePath);
+  } else if (request.kind != WorkspaceKind::kFileGeodatabase &&
+             request.kind != WorkspaceKind::kPersonalGeodatabase) {
+    MsgBox(
+        "PROBLEM:  This function can only create shapefiles, file geodatabase feature classes, or "
+        "\r\npersonal geodatabase feature classes.  Bailing out...",
+        "Invalid Output Type:");
+    return std::nullopt;
+  }
+  return OpenDestination(request.kind, result.workspacePath, request.featureDataset, result.name);
+}
+
+/// A name is unique in the whole geodatabase, so the class in the way may stand elsewhere than the
+/// new one will. The user is asked about the one that would be deleted.
+std::string NameOfClassInTheWay(const Destination& destination) {
+  for (const DatasetName& dataset : destination.workspace.Datasets()) {
+    if (!dataset.featureDataset.empty() && EqualsNoCase(dataset.name, destination.name)) {
+      return dataset.featureDataset + ":" + destination.name;
+    }
+  }
+  return destination.name;
+}
+
+/// False when the user wants to keep a class that has the name.
+bool MakeRoom(const Destination& destination) {
+  while (CheckIfFeatureClassExists(destination.workspace, destination.name)) {
+    const MsgBoxResult answer = MsgBox("The Feature Class '" + NameOfClassInTheWay(destination) +
+                                           "' already exists!  Do you wish to overwrite it?",
+                                       "Feature Class Already Exists:", MsgBoxButtons::kYesNo);
+    if (answer != MsgBoxResult::kYes) return false;
+    destination.workspace.DeleteFeatureClass(destination.name);
+  }
+  return true;
+}
+
+FeatureClassPtr CreateAt(const Destination& destination, const FeatureClassContent& content) {
+  const auto& [workspace, featureDataset, name] = destination;
+  if (!featureDataset.empty()) {
+    return CreateDatasetFeatureClass({workspace, featureDataset}, name, content);
+  }
+  if (workspace.IsFileSystem()) return CreateShapefileFeatureClass(workspace.path(), name, content);
+  return CreateGDBFeatureClass(workspace, name, content);
+}
+
+}  // namespace
+
+CreatedFeatureClass CreateGeneralFeatureClass(const FeatureClassRequest& request) {
+  CreatedFeatureClass result{.workspacePath = request.workspacePath, .name = request.name};
+  Trap(kGeneralOperationsModule, "CreateGeneralFeatureClass", [&] {
+    const bool complete = !request.workspacePath.empty() && !request.name.empty();
+    std::optional<Destination> destination =
+        complete ? RequestedDestination(request, result) : AskForDestination(request.dialogTitle);
+    while (destination && !MakeRoom(*destination)) {
+      result.name.clear();
+      destination = AskForDestination(request.dialogTitle);
+    }
+    if (destination) result.featureClass = CreateAt(*destination, request.content);
+  });
+  return result;
+}
+
+bool CheckIfFeatureClassExists(const Workspace& workspace, const std::string& name) {
+  try {
+    return workspace.Contains(DatasetType::kFeatureClass, name) ||
+           workspace.Contains(DatasetType::kTable, name);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace vantorel
