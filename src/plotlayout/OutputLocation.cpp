@@ -1,0 +1,118 @@
+#include "plotlayout/OutputLocation.h"
+
+#include <map>
+#include <string_view>
+
+#include "platform/forms/Dialogs.h"
+#include "util/NameRules.h"
+#include "util/aml_func_mod.h"
+
+namespace vantorel {
+namespace {
+
+constexpr char kDefaultClassName[] = "Plots";
+constexpr char kDefaultShapefileName[] = "Plots.shp";
+
+OutputLocation FreeShapefile(const std::string& folder, const std::string& name) {
+  const std::string path = MakeUniqueShapeFilename(WithTrailingSeparator(folder) + name);
+  return {WithoutTrailingSeparator(ReturnDir(path)), ReturnFilename(path)};
+}
+
+/// None when the stored path is no such geodatabase. That is no error: the waypoint converter
+/// stores its folder in the same setting, and leaves the type as it was.
+std::optional<OutputLocation> FreeGeodatabaseClass(WorkspaceKind kind,
+                                                   const clsExtension& settings) {
+  const std::string path = WithoutTrailingSeparator(settings.DirectoryPath);
+  try {
+    const Workspace workspace = Workspace::Open(kind, path);
+    return OutputLocation{path, MakeUniqueGDBFeatureClassName(workspace, kDefaultClassName), kind,
+                          settings.IsFeatureDataset, settings.FeatDatasetName};
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<WorkspaceKind> KindOfCategory(std::string_view category) {
+  using enum WorkspaceKind;
+  static const std::map<std::string_view, WorkspaceKind> kKinds = {
+      {"Shapefile", kShapefileFolder},
+      {"Folder", kShapefileFolder},
+      {"dBASE Table", kShapefileFolder},
+      {"File Geodatabase", kFileGeodatabase},
+      {"File Geodatabase Feature Class", kFileGeodatabase},
+      {"File Geodatabase Feature Dataset", kFileGeodatabase},
+      {"File Geodatabase Raster Catalog", kFileGeodatabase},
+      {"File Geodatabase Table", kFileGeodatabase},
+      {"Personal Geodatabase", kPersonalGeodatabase},
+      {"Personal Geodatabase Feature Class", kPersonalGeodatabase},
+      {"Personal Geodatabase Feature Dataset", kPersonalGeodatabase},
+      {"Personal Geodatabase Raster Catalog", kPersonalGeodatabase},
+      {"Personal Geodatabase Table", kPersonalGeodatabase},
+  };
+  const auto found = kKinds.find(category);
+  return found == kKinds.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool UserWantsAnotherLocation(const std::string& category) {
+  return MsgBox("Unexpected Feature Class Type (" + category +
+                    ")!\r\n"
+                    "This function will only create shapefiles or feature classes in \r\n"
+                    "File or Personal GeoDatabases.  Please click 'OK' to select a \r\n"
+                    "new Feature Class Name, or 'Cancel' to bail out.",
+                "Invalid Feature Class Type:", MsgBoxButtons::kOkCancel) == MsgBoxResult::kOk;
+}
+
+std::string GeodatabaseClassName(std::string_view typed) {
+  constexpr std::string_view kShapefileEnding = ".shp";
+  if (typed.ends_with(kShapefileEnding)) typed.remove_suffix(kShapefileEnding.size());
+  return ReplaceBadChars(typed, {.needLeadingLetter = true});
+}
+
+OutputLocation ChosenLocation(const CatalogChoice& choice, WorkspaceKind kind) {
+  const bool inFolder = kind == WorkspaceKind::kShapefileFolder;
+  return {choice.workspacePath, inFolder ? choice.name : GeodatabaseClassName(choice.name), kind,
+          !choice.featureDataset.empty(), choice.featureDataset};
+}
+
+}  // namespace
+
+std::string OutputLocation::Path() const {
+  std::string parent = WithTrailingSeparator(strOutputWorkspacePath);
+  if (booOutputInFeatureDataset) parent += WithTrailingSeparator(strOutputFeatDatasetName);
+  return parent + strOutputName;
+}
+
+OutputLocation ProposeOutputLocation(const ToolContext& context) {
+  const clsExtension& settings = context.extension;
+  const std::string& type = settings.DirectoryType;
+  const std::string documentFolder =
+      ReturnDir(GetFullFileString(GetMxDocPath(context.application)));
+
+  if (type == kFileGeodatabaseType || type == kPersonalGeodatabaseType) {
+    if (!ExistFileDir(settings.DirectoryPath)) {
+      return FreeShapefile(documentFolder, kDefaultClassName);
+    }
+    const WorkspaceKind kind = type == kFileGeodatabaseType ? WorkspaceKind::kFileGeodatabase
+                                                            : WorkspaceKind::kPersonalGeodatabase;
+    if (auto location = FreeGeodatabaseClass(kind, settings)) return *location;
+  } else if ((type == kShapefileType || type.empty()) && IsDirectory(settings.DirectoryPath)) {
+    return FreeShapefile(settings.DirectoryPath, kDefaultShapefileName);
+  }
+  return FreeShapefile(documentFolder, kDefaultShapefileName);
+}
+
+std::optional<OutputLocation> BrowseForOutputLocation(const std::string& path,
+                                                      const OutputLocation& last) {
+  const bool inFolder = last.lngOutputKind == WorkspaceKind::kShapefileFolder;
+  const CatalogSaveOptions options{
+      .title = "Enter the name of your new Feature Class or Shapefile:",
+      .startingLocation = inFolder ? MakeUniqueShapeFilename(path) : path,
+      .name = last.strOutputName};
+  while (const std::optional<CatalogChoice> choice = ShowCatalogSaveDialog(options)) {
+    if (const auto kind = KindOfCategory(choice->category)) return ChosenLocation(*choice, *kind);
+    if (!UserWantsAnotherLocation(choice->category)) break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantorel
