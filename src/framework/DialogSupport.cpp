@@ -1,0 +1,77 @@
+#include "framework/DialogSupport.h"
+
+#include <memory>
+
+#include "platform/os/System.h"
+#include "platform/os/Text.h"
+#include "util/TextFiles.h"
+#include "util/TypeSelectors.h"
+
+namespace vantorel {
+namespace {
+
+constexpr char kManualFile[] = "VTRL_ArcGIS_Tools.pdf";
+
+/// Null for anything but a valid feature layer of that shape type.
+FeatureLayerPtr AsLayerOfShape(const MapMemberPtr& member, GeometryType shapeType) {
+  auto layer = std::dynamic_pointer_cast<FeatureLayer>(member);
+  return layer && layer->IsValid() && layer->featureClass().shapeType() == shapeType ? layer
+                                                                                     : nullptr;
+}
+
+}  // namespace
+
+std::string ToolVersionCaption() { return "Tool Version " + LibraryVersion(); }
+
+void OpenManual() { OpenDoc(kManualFile, LibraryFolder()); }
+
+void PlaceModalWindow(Form& form, const Control& okButton) {
+  const Size screen = ScreenSize();
+  form.SetTopmost();
+  form.MoveTo((screen.width - form.width()) / 2, (screen.height - form.height()) / 3);
+
+  const int clientHeight = okButton.top() + okButton.height();
+  form.SetHeight(clientHeight + form.height() - form.clientHeight());
+  form.SetMinimumSize({form.width() - kWindowDecoration.width, clientHeight});
+}
+
+void MarkRejected(Control& control) {
+  control.SetBackColor(kYellow);
+  control.SetFocus();
+}
+
+void ClearMark(Control& control) { control.SetBackColor(kWhite); }
+
+std::string SelectedLayerName(const MapDocument& document, GeometryType shapeType) {
+  for (const MapMemberPtr& item : document.selectedItems) {
+    if (AsLayerOfShape(item, shapeType)) return item->name();
+  }
+  return {};
+}
+
+std::vector<FeatureLayerPtr> LayersOfShape(const Map& map, GeometryType shapeType) {
+  const LayerTypeMask mask = shapeType == GeometryType::kPoint ? LayerTypeMask::kPointLayers
+                                                               : LayerTypeMask::kPolygonLayers;
+  std::vector<FeatureLayerPtr> layers;
+  for (const MapMemberPtr& member : ReturnLayersByType(map, mask)) {
+    if (auto layer = AsLayerOfShape(member, shapeType)) layers.push_back(std::move(layer));
+  }
+  return layers;
+}
+
+int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
+               std::string_view preferredName) {
+  int preferred = ListControl::kNoEntry;
+  list.Clear();
+  for (const FeatureLayerPtr& layer : layers) {
+    if (layer->name() == preferredName) preferred = list.count();
+    list.AddItem(layer->name());
+  }
+  return preferred;
+}
+
+bool IsShapeMeasure(const Field& field) {
+  return EqualsNoCase(field.name, "Shape_Area") || EqualsNoCase(field.name, "Shape_Length");
+}
+
+}  // namespace vantorel
