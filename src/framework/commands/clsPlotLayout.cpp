@@ -1,0 +1,26 @@
+#include "framework/commands/clsPlotLayout.h"
+
+#include "util/ErrorHandling.h"
+
+namespace vantorel {
+namespace {
+
+constexpr char kModule[] = "clsPlotLayout";
+
+constexpr CommandTexts kTexts{
+    .name = "VTRL_Plot_Layout",
+    .caption = "VTRL &Plot Layout Tool",
+    .tooltip = "Vantorel Plot Layout Tool",
+    .message = "Generate Plot Layout within Stand boundaries...",
+    .bitmap = "plot-layout.bmp",
+};
+
+}  // namespace
+
+clsPlotLayout::clsPlotLayout() : Command(kTexts) {}
+
+void clsPlotLayout::OnClick() {
+  Trap(kModule, "ICommand_OnClick", [&] { Context(); });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,26 @@
+#include "framework/commands/clsTransferStandIDs.h"
+
+#include "util/ErrorHandling.h"
+
+namespace vantorel {
+namespace {
+
+constexpr char kModule[] = "clsTransferStandIDs";
+
+constexpr CommandTexts kTexts{
+    .name = "VTRL_Transfer_Stand_IDs",
+    .caption = "VTRL &Import Stand IDs",
+    .tooltip = "Vantorel Import Stand IDs",
+    .message = "Generate Stand ID values to Plot feature class...",
+    .bitmap = "transfer-stand-ids.bmp",
+};
+
+}  // namespace
+
+clsTransferStandIDs::clsTransferStandIDs() : Command(kTexts) {}
+
+void clsTransferStandIDs::OnClick() {
+  Trap(kModule, "ICommand_OnClick", [&] { Context(); });
+}
+
+}  // namespace vantorel
