@@ -23,7 +23,7 @@ class MetadataPropertySet {
 
   /// True until a document that was never stored is initialised.
   bool IsNew() const;
-  /// Gives a new document its root and its creation date.
+  /// Gives a new document its creation date.
   void Initialize();
 
   /// The text of each matching element; empty when none matches.
@@ -43,6 +43,13 @@ class MetadataPropertySet {
   std::unique_ptr<Document> document_;
 };
 
+/// The path of the element at one position among those at `basePath`.
+std::string PathAt(std::string_view basePath, int position);
+
+/// The entries that describe a class's fields. A document may go on to describe related tables,
+/// whose entries are not the class's to change.
+inline constexpr char kFieldEntryPath[] = "eainfo[0]/detailed[0]/attr";
+
 /// A feature class as the catalog sees it: the owner of a metadata document.
 class CatalogDataset {
  public:
@@ -50,9 +57,10 @@ class CatalogDataset {
 
   MetadataPropertySet Metadata() const;
   bool CanEditMetadata() const;
-  /// Stores the document, or throws and leaves the old one whole.
+  /// Stores the document unless it is the stored one, or throws and leaves the old one whole. One
+  /// that is not well-formed is never replaced.
   void SetMetadata(const MetadataPropertySet& metadata);
-  /// Gives every field of the class its "eainfo/detailed/attr" entry, and keeps what is there.
+  /// Gives every field of the class its entry at kFieldEntryPath, and keeps what is there.
   void Synchronize();
 
  private:
