@@ -37,12 +37,12 @@ class SearchCursor {
 
 /// What the two writing cursors share. They write to a copy of the class, which takes the class's
 /// place in one step when the cursor closes; until then readers see the class as it was, and an
-/// interrupted program leaves it so. A class has one open writing cursor at a time.
+/// interrupted program leaves it so. If something else changes the class meanwhile, closing fails.
 ///
 /// A value is converted to its field's type. One that the field cannot hold is never cut: a
 /// shapefile's field is widened, and where that cannot be done the call throws (kTypeMismatch,
 /// kOverflow, kUnexpectedNull) and writes nothing of that feature. Only decimals that a field has
-/// no room for are rounded away.
+/// no room for are rounded away, as is the time of day in a shapefile's date.
 class WritingCursor {
  public:
   /// A cursor that is dropped without Close leaves the class as it was, unless it was flushed.

@@ -25,6 +25,10 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
   /// What OpenFeatureClass takes: "folder/name.shp" or "name.gdb/Class".
   virtual std::string Path() const = 0;
 
+  static constexpr int kIdField = 0;
+  static constexpr int kShapeField = 1;
+  static constexpr int kFirstAttribute = 2;
+
   /// The identifier field, the shape field, then the attributes. A field's index is its place
   /// here, and never changes; a reference into the list holds until the class is changed.
   const Fields& fields() const { return description_.fields; }
@@ -33,7 +37,7 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
   /// The same, but throws when there is none.
   int FieldIndex(std::string_view name) const;
 
-  const GeometryDefinition& geometryDefinition() const;
+  const GeometryDefinition& geometryDefinition() const { return fields()[kShapeField].geometry; }
   GeometryType shapeType() const { return geometryDefinition().type; }
   /// Never null: data that name no system have the unknown one.
   const SpatialReferencePtr& spatialReference() const {
@@ -46,10 +50,10 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
   /// Grows with every change of the features, so that a map knows when to read them again.
   int revision() const { return revision_; }
 
-  std::unique_ptr<SearchCursor> Search(const Query& query = {}) const;
+  virtual std::unique_ptr<SearchCursor> Search(const Query& query = {}) const = 0;
 
   /// False for write-protected data and for a personal geodatabase.
-  bool CanEdit() const;
+  virtual bool CanEdit() const = 0;
   /// Appends an attribute field, null in every feature, and returns its index. A name that is
   /// taken or that the format cannot store is refused. A shapefile lowers a length above 254.
   virtual int AddField(const Field& field) = 0;
@@ -72,6 +76,8 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
 
   FeatureClass(Workspace workspace, std::string name)
       : workspace_(std::move(workspace)), name_(std::move(name)) {}
+
+  void SetDescription(Description description);
 
  private:
   Workspace workspace_;

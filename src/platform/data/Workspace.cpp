@@ -1,0 +1,142 @@
+#include "platform/data/Workspace.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "platform/data/storage/Format.h"
+#include "platform/os/Text.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Format& FormatOf(WorkspaceKind kind) {
+  switch (kind) {
+    case WorkspaceKind::kShapefileFolder: return ShapefileFormat();
+    case WorkspaceKind::kFileGeodatabase: return FileGeodatabaseFormat();
+    case WorkspaceKind::kPersonalGeodatabase: return PersonalGeodatabaseFormat();
+  }
+  throw Error(ErrorNumber::kInvalidArgument, "There is no such kind of workspace.");
+}
+
+std::string AbsolutePath(const std::string& path) {
+  const fs::path absolute = fs::absolute(path.empty() ? "." : path).lexically_normal();
+  return absolute.has_filename() ? absolute : absolute.parent_path();
+}
+
+std::string WithoutExtension(const Workspace& workspace, const std::string& name) {
+  const bool hasExtension = workspace.IsFileSystem() && EndsWithNoCase(name, ".shp");
+  return hasExtension ? name.substr(0, name.size() - 4) : name;
+}
+
+/// Where two names differ only in case, the one that is spelled as asked wins.
+std::optional<DatasetName> Find(const Workspace& workspace, DatasetType type,
+                                const std::string& name) {
+  const std::string wanted = WithoutExtension(workspace, name);
+  std::optional<DatasetName> found;
+  for (const DatasetName& dataset : workspace.Datasets()) {
+    if (dataset.type != type || !EqualsNoCase(dataset.name, wanted)) continue;
+    if (!found || dataset.name == wanted) found = dataset;
+  }
+  return found;
+}
+
+std::string StoredClassName(const Workspace& workspace, const std::string& name) {
+  if (const auto found = Find(workspace, DatasetType::kFeatureClass, name)) return found->name;
+  throw DataError("open", workspace.path() + "/" + name, "There is no such feature class.");
+}
+
+/// The slot of a class among those that somebody holds.
+std::weak_ptr<StoredClass>& HeldClass(const Workspace& workspace, const std::string& storedName) {
+  static std::map<fs::path, std::weak_ptr<StoredClass>> classes;
+  return classes[fs::weakly_canonical(workspace.path()) / storedName];
+}
+
+void CheckDefinition(const FeatureClassDefinition& definition, const std::string& path) {
+  if (definition.name.empty() || definition.name.starts_with('.') ||
+      definition.name.find_first_of("/\\") != std::string::npos) {
+    throw DataError("create", path, "That is not a name for a feature class.");
+  }
+  if (!definition.classIdentifier.empty() &&
+      definition.classIdentifier != "esriGeoDatabase.Feature") {
+    throw DataError("create", path, "Only simple features can be stored.");
+  }
+  if (std::ranges::count(definition.fields, FieldType::kGeometry, &Field::type) != 1) {
+    throw DataError("create", path, "A feature class has exactly one shape field.");
+  }
+}
+
+}  // namespace
+
+WorkspaceKind WorkspaceKindOfPath(const std::string& path) {
+  const std::string name = path.substr(0, path.find_last_not_of('/') + 1);
+  if (EndsWithNoCase(name, ".gdb")) return WorkspaceKind::kFileGeodatabase;
+  if (EndsWithNoCase(name, ".mdb")) return WorkspaceKind::kPersonalGeodatabase;
+  return WorkspaceKind::kShapefileFolder;
+}
+
+Workspace Workspace::Open(WorkspaceKind kind, const std::string& path) {
+  const Workspace workspace(kind, AbsolutePath(path));
+  workspace.Datasets();  // Whatever cannot list its contents is no workspace.
+  return workspace;
+}
+
+std::vector<DatasetName> Workspace::Datasets() const {
+  std::vector<DatasetName> datasets = FormatOf(kind_).List(path_);
+  std::ranges::stable_sort(datasets, {}, [](const DatasetName& d) { return FoldCase(d.name); });
+  return datasets;
+}
+
+bool Workspace::Contains(DatasetType type, const std::string& name) const {
+  return Find(*this, type, name).has_value();
+}
+
+FeatureClassPtr Workspace::OpenFeatureClass(const std::string& name) const {
+  const std::string storedName = StoredClassName(*this, name);
+  std::weak_ptr<StoredClass>& held = HeldClass(*this, storedName);
+  std::shared_ptr<StoredClass> featureClass = held.lock();
+  if (!featureClass) featureClass = FormatOf(kind_).Open(*this, storedName);
+  featureClass->Reload();
+  held = featureClass;
+  return featureClass;
+}
+
+FeatureClassPtr Workspace::CreateFeatureClass(const FeatureClassDefinition& definition) const {
+  FeatureClassDefinition bare = definition;
+  bare.name = WithoutExtension(*this, definition.name);
+  const std::string path = path_ + "/" + definition.name;
+  CheckDefinition(bare, path);
+  for (const DatasetName& dataset : Datasets()) {
+    if (EqualsNoCase(dataset.name, bare.name)) throw DataError("create", path, "It exists.");
+  }
+  FormatOf(kind_).Create(*this, bare);
+  HeldClass(*this, bare.name).reset();  // A namesake whose files have gone is not this class.
+  return OpenFeatureClass(definition.name);
+}
+
+void Workspace::DeleteFeatureClass(const std::string& name) const {
+  const std::string storedName = StoredClassName(*this, name);
+  if (!HeldClass(*this, storedName).expired()) {
+    throw DataError("delete", path_ + "/" + name, "It is in use.");
+  }
+  FormatOf(kind_).Delete(*this, storedName);
+}
+
+FeatureClassPtr OpenFeatureClass(const std::string& path) {
+  const fs::path full = AbsolutePath(path);
+  const fs::path parent = full.parent_path();
+  if (EndsWithNoCase(path, ".shp")) {
+    return Workspace::Open(WorkspaceKind::kShapefileFolder, parent)
+        .OpenFeatureClass(full.filename());
+  }
+  for (const fs::path& geodatabase : {parent, parent.parent_path()}) {
+    const WorkspaceKind kind = WorkspaceKindOfPath(geodatabase);
+    if (kind == WorkspaceKind::kShapefileFolder) continue;
+    return Workspace::Open(kind, geodatabase).OpenFeatureClass(full.filename());
+  }
+  throw DataError("open", full, "It is neither a shapefile nor a class of a geodatabase.");
+}
+
+}  // namespace vantorel

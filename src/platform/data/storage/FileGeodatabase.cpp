@@ -1,0 +1,179 @@
+#include "platform/data/storage/FileGeodatabase.h"
+
+#include <algorithm>
+
+#include "platform/data/storage/Format.h"
+#include "platform/data/storage/GeodatabaseEdit.h"
+#include "platform/data/storage/GeodatabaseTable.h"
+#include "platform/data/storage/OgrTranslation.h"
+#include "platform/os/Files.h"
+#include "platform/os/Numbers.h"
+#include "platform/os/Text.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+using Change = GeodatabaseEdit::Change;
+
+/// The row of the items table that describes a class or a feature dataset.
+OGRFeatureUniquePtr FindItem(OGRLayer& items, const std::string& name, const char* definitionKind,
+                             const std::string& subject) {
+  while (OGRFeatureUniquePtr item{items.GetNextFeature()}) {
+    if (EqualsNoCase(item->GetFieldAsString("Name"), name) &&
+        ContainsNoCase(item->GetFieldAsString("Definition"), definitionKind)) {
+      return item;
+    }
+  }
+  throw DataError("write", subject, "The geodatabase's catalog lacks '" + name + "'.");
+}
+
+void CreateField(OGRLayer& layer, const Field& field, const std::string& subject) {
+  const GdalWatch watch("add a field to", subject);
+  const int count = layer.GetLayerDefn()->GetFieldCount();
+  watch.Check(layer.CreateField(OgrFieldOf(field).get(), /*bApproxOK=*/FALSE) == OGRERR_NONE);
+  const OGRFeatureDefn& definition = *layer.GetLayerDefn();
+  if (definition.GetFieldCount() == count ||
+      definition.GetFieldDefn(count)->GetNameRef() != field.name) {
+    throw DataError("add a field to", subject, "'" + field.name + "' is not a name for a field.");
+  }
+}
+
+/// Gives a new class the coordinate system and the storage grid of its feature dataset.
+void JoinFeatureDataset(const Workspace& workspace, const std::string& featureDataset,
+                        GeometryDefinition& shape, CPLStringList& options) {
+  const OpenLayer items(OpenDataset(workspace.path(), kFileGeodatabaseDriver, Access::kRead, true),
+                        GeodatabaseTable::kItems);
+  const auto item = FindItem(*items.layer, featureDataset, "DEFeatureDataset", workspace.path());
+  const CPLXMLTreeCloser definition(CPLParseXMLString(item->GetFieldAsString("Definition")));
+  const CPLXMLNode* system = CPLSearchXMLNode(definition.get(), "=SpatialReference");
+
+  shape.spatialReference = SpatialReference::FromWkt(CPLGetXMLValue(system, "WKT", ""));
+  options.SetNameValue("FEATURE_DATASET", item->GetFieldAsString("Name"));
+  for (const char* setting : {"XOrigin", "YOrigin", "XYScale", "XYTolerance"}) {
+    options.SetNameValue(setting, CPLGetXMLValue(system, setting, nullptr));
+  }
+}
+
+CPLStringList CreationOptions(const FeatureClassDefinition& definition) {
+  CPLStringList options;
+  if (!definition.configurationKeyword.empty()) {
+    options.SetNameValue("CONFIGURATION_KEYWORD", definition.configurationKeyword.c_str());
+  }
+  for (const Field& field : definition.fields) {
+    if (field.type == FieldType::kOID) options.SetNameValue("FID", field.name.c_str());
+    if (field.type != FieldType::kGeometry) continue;
+    options.SetNameValue("GEOMETRY_NAME", field.name.c_str());
+    if (const auto& system = field.geometry.spatialReference; system && system->domain()) {
+      options.SetNameValue("XORIGIN", InvariantNumberText(system->domain()->xMin).c_str());
+      options.SetNameValue("YORIGIN", InvariantNumberText(system->domain()->yMin).c_str());
+      options.SetNameValue("XYSCALE",
+                           InvariantNumberText(1 / system->domain()->resolution).c_str());
+    }
+  }
+  return options;
+}
+
+class FileGeodatabase final : public Format {
+ public:
+  std::vector<DatasetName> List(const std::string& path) const override {
+    return ListGeodatabase(*OpenDataset(path, kFileGeodatabaseDriver));
+  }
+
+  std::shared_ptr<StoredClass> Open(const Workspace& workspace,
+                                    const std::string& name) const override {
+    return std::make_shared<GeodatabaseClass>(workspace, name);
+  }
+
+  void Create(const Workspace& workspace, const FeatureClassDefinition& definition) const override {
+    Fields fields = definition.fields;
+    CPLStringList options = CreationOptions(definition);
+    if (!definition.featureDataset.empty()) {
+      JoinFeatureDataset(workspace, definition.featureDataset,
+                         std::ranges::find(fields, FieldType::kGeometry, &Field::type)->geometry,
+                         options);
+    }
+    GeodatabaseEdit edit(workspace.path(), definition.name, Change::kCreateTable);
+    const GdalWatch watch("create", edit.subject());
+    OGRLayer* layer = CreateLayer(edit.dataset(), definition.name, fields, options);
+    watch.Check(layer != nullptr);
+    if (layer->GetName() != definition.name) {
+      throw DataError("create", edit.subject(), "That is not a name for a geodatabase's class.");
+    }
+    for (const Field& field : fields) {
+      if (field.type == FieldType::kGeometry || field.type == FieldType::kOID) continue;
+      CreateField(*layer, field, edit.subject());
+    }
+    edit.Commit();
+  }
+
+  void Delete(const Workspace& workspace, const std::string& name) const override {
+    GeodatabaseEdit edit(workspace.path(), name, Change::kDeleteTable);
+    const OGRLayer* layer = &edit.layer();
+    int index = 0;
+    while (index < edit.dataset().GetLayerCount() && edit.dataset().GetLayer(index) != layer)
+      ++index;
+    const GdalWatch watch("delete", edit.subject());
+    watch.Check(edit.dataset().DeleteLayer(index) == OGRERR_NONE);
+    edit.Commit();
+  }
+};
+
+}  // namespace
+
+const Format& FileGeodatabaseFormat() {
+  static const FileGeodatabase format;
+  return format;
+}
+
+OpenLayer GeodatabaseClass::Open() const {
+  return {OpenDataset(workspace().path(), kFileGeodatabaseDriver), browseName()};
+}
+
+void GeodatabaseClass::Refine(Description& description) const {
+  const GeodatabaseTable table(workspace().path(),
+                               GeodatabaseTable::StemOf(workspace().path(), browseName()));
+  for (Field& field : description.fields) {
+    for (FieldType type :
+         {FieldType::kRaster, FieldType::kGUID, FieldType::kGlobalID, FieldType::kXML}) {
+      if (field.length == 0 && table.HasField(field.name, type)) field.type = type;
+    }
+  }
+}
+
+bool GeodatabaseClass::CanEdit() const {
+  const fs::path folder = fs::weakly_canonical(workspace().path());
+  const std::string stem = GeodatabaseTable::StemOf(folder, browseName());
+  return IsWritable(folder) && IsWritable(folder.parent_path()) &&
+         IsWritable(folder / (stem + ".gdbtable"));
+}
+
+int GeodatabaseClass::AddField(const Field& field) {
+  RequireNewField(field);
+  GeodatabaseEdit edit(workspace().path(), browseName(), Change::kAddField);
+  CreateField(edit.layer(), field, edit.subject());
+  edit.Commit();
+  Reload();
+  return static_cast<int>(fields().size()) - 1;
+}
+
+std::string GeodatabaseClass::ReadMetadata() const {
+  return AskDriver(*OpenDataset(workspace().path(), kFileGeodatabaseDriver), "GetLayerMetadata",
+                   browseName());
+}
+
+void GeodatabaseClass::WriteMetadata(const std::string& xml) {
+  RequireEditable();
+  constexpr char kDocumentation[] = "Documentation";
+  const std::string path = Path();
+  GeodatabaseEdit edit(workspace().path(), GeodatabaseTable::kItems, Change::kUpdateRows,
+                       {kDocumentation});
+  OGRFeatureUniquePtr item = FindItem(edit.layer(), browseName(), "DEFeatureClassInfo", path);
+  item->SetField(kDocumentation, xml.c_str());
+  const GdalWatch watch("write", path);
+  watch.Check(edit.layer().SetFeature(item.get()) == OGRERR_NONE);
+  item.reset();
+  edit.Commit();
+}
+
+}  // namespace vantorel

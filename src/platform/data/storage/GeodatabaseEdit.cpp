@@ -1,0 +1,202 @@
+#include "platform/data/storage/GeodatabaseEdit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/data/storage/GeodatabaseTable.h"
+#include "platform/os/Files.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSystemTableStems[] = {"a00000001", "a00000002", "a00000003", "a00000004",
+                                             "a00000005", "a00000006", "a00000007"};
+
+GDALDatasetUniquePtr OpenWithSystemTables(const fs::path& geodatabase, Access access) {
+  return OpenDataset(geodatabase, kFileGeodatabaseDriver, access, true);
+}
+
+bool IsIndex(const fs::path& file) {
+  return file.extension() == ".atx" || file.extension() == ".spx";
+}
+
+std::string WkbOf(const OGRFeature& row) {
+  const OGRGeometry* shape = row.GetGeometryRef();
+  if (!shape || shape->IsEmpty()) return {};
+  std::string bytes(shape->WkbSize(), '\0');
+  shape->exportToWkb(wkbNDR, reinterpret_cast<unsigned char*>(bytes.data()), wkbVariantIso);
+  return bytes;
+}
+
+bool SameCell(const OGRFeature& a, const OGRFeature& b, int field) {
+  const bool isSet = a.IsFieldSetAndNotNull(field);
+  if (!isSet || !b.IsFieldSetAndNotNull(field)) return isSet == b.IsFieldSetAndNotNull(field);
+  const OGRField &rawA = *a.GetRawFieldRef(field), &rawB = *b.GetRawFieldRef(field);
+  switch (a.GetFieldDefnRef(field)->GetType()) {
+    case OFTInteger: return rawA.Integer == rawB.Integer;
+    case OFTReal: return std::memcmp(&rawA.Real, &rawB.Real, sizeof rawA.Real) == 0;
+    default: return std::strcmp(a.GetFieldAsString(field), b.GetFieldAsString(field)) == 0;
+  }
+}
+
+}  // namespace
+
+GeodatabaseEdit::GeodatabaseEdit(const std::string& geodatabase, std::string table, Change change,
+                                 std::vector<std::string> updatedFields)
+    : original_(fs::weakly_canonical(geodatabase)),
+      table_(std::move(table)),
+      subject_(geodatabase + "/" + table_),
+      change_(change),
+      updatedFields_(std::move(updatedFields)),
+      staging_(original_.parent_path(), subject_),
+      copy_(staging_ / "new.gdb") {
+  if (!IsWritable(original_)) throw DataError("write", subject_, "It is write-protected.");
+  std::error_code failure;
+  fs::create_directory(copy_, failure);
+  staging_.Check(failure);
+
+  for (const char* stem : kSystemTableStems) CopyTable(stem);
+  if (change_ != Change::kCreateTable) {
+    stem_ = GeodatabaseTable::StemOf(original_, table_);
+    if (table_ != GeodatabaseTable::kItems) CopyTable(stem_);
+  }
+  if (change_ == Change::kUpdateRows) DisguiseFields();
+  dataset_ = OpenDataset(copy_, kFileGeodatabaseDriver, Access::kUpdate,
+                         table_ == GeodatabaseTable::kItems);
+}
+
+void GeodatabaseEdit::CopyTable(const std::string& stem) {
+  for (const auto& entry : fs::directory_iterator(original_)) {
+    const fs::path& file = entry.path();
+    if (!file.filename().string().starts_with(stem + ".")) continue;
+    if (!IsWritable(file)) throw DataError("write", subject_, "It is write-protected.");
+    if (file.extension() == ".freelist") {
+      staging_.Watch(file);
+    } else {
+      staging_.Copy(file, copy_ / file.filename());
+    }
+  }
+  // GDAL 3.6 overwrites live rows when it reuses a table's free slots (its issue 7504). A folder in
+  // the place of the list of free slots makes it append instead.
+  std::error_code failure;
+  fs::create_directory(copy_ / (stem + ".freelist"), failure);
+  staging_.Check(failure);
+}
+
+/// Whenever GDAL rewrites a row it gives a Global ID a new value, and rounds a date to the second.
+/// It leaves them alone while they are labelled as the GUID and the number that they are stored as.
+void GeodatabaseEdit::DisguiseFields() {
+  const OpenLayer source(OpenWithSystemTables(original_, Access::kRead), table_);
+  GeodatabaseTable table(copy_, stem_);
+  for (int i = 0; i < source->GetLayerDefn()->GetFieldCount(); ++i) {
+    const OGRFieldDefn& field = *source->GetLayerDefn()->GetFieldDefn(i);
+    const std::string name = field.GetNameRef();
+    if (field.GetType() == OFTString && table.HasField(name, FieldType::kGlobalID)) {
+      disguises_.push_back({name, FieldType::kGlobalID, FieldType::kGUID});
+    } else if (field.GetType() == OFTDateTime && std::ranges::count(updatedFields_, name) == 0) {
+      disguises_.push_back({name, FieldType::kDate, FieldType::kDouble});
+    }
+  }
+  for (const auto& [field, trueType, shown] : disguises_) table.Relabel(field, trueType, shown);
+}
+
+void GeodatabaseEdit::UndisguiseFields() {
+  if (disguises_.empty()) return;
+  GeodatabaseTable table(copy_, stem_);
+  for (const auto& [field, trueType, shown] : disguises_) table.Relabel(field, shown, trueType);
+}
+
+OGRLayer& GeodatabaseEdit::layer() {
+  const GdalWatch watch("write", subject_);
+  OGRLayer* layer = dataset_->GetLayerByName(table_.c_str());
+  watch.Check(layer && layer->GetLayerDefn()->GetFieldCount() >= 0);
+  return *layer;
+}
+
+void GeodatabaseEdit::Commit(std::int64_t addedRows) {
+  const GdalWatch watch("write", subject_);
+  dataset_.reset();
+  watch.Check();
+  Repack();
+  UndisguiseFields();
+
+  if (change_ != Change::kCreateTable && change_ != Change::kDeleteTable) {
+    VerifyRows(table_, updatedFields_, addedRows);
+  }
+  if (change_ != Change::kDeleteTable && table_ != GeodatabaseTable::kItems) {
+    VerifyRows(GeodatabaseTable::kItems, {"Definition"}, change_ == Change::kCreateTable);
+  }
+  LinkOtherFiles();
+  staging_.Seal();
+  staging_.SwapFolder(copy_, original_);
+  SyncToDisk(original_.parent_path());
+}
+
+/// Closes the gaps that moved rows have left. That also renews the table's header, whose sizes
+/// GDAL leaves stale after an update (its issue 9388), to the dismay of other readers.
+void GeodatabaseEdit::Repack() {
+  GDALDatasetUniquePtr dataset = OpenWithSystemTables(copy_, Access::kUpdate);
+  const auto repack = [&](const std::string& table) {
+    if (AskDriver(*dataset, "REPACK", table) == "false") {
+      throw DataError("write", subject_, "The table could not be compacted.");
+    }
+  };
+  repack(GeodatabaseTable::kItems);
+  if (change_ == Change::kUpdateRows || change_ == Change::kAddField) repack(table_);
+  const GdalWatch watch("write", subject_);
+  dataset.reset();
+  watch.Check();
+}
+
+/// Every old row must read back with its identifier, its shape and all but the changed fields.
+void GeodatabaseEdit::VerifyRows(const std::string& table,
+                                 const std::vector<std::string>& changedFields,
+                                 std::int64_t addedRows) const {
+  const OpenLayer before(OpenWithSystemTables(original_, Access::kRead), table);
+  const OpenLayer after(OpenWithSystemTables(copy_, Access::kRead), table);
+  std::vector<int> keptFields;
+  for (int i = 0; i < before->GetLayerDefn()->GetFieldCount(); ++i) {
+    const char* name = before->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    if (std::ranges::count(changedFields, name) == 0) keptFields.push_back(i);
+  }
+
+  const GdalWatch watch("write", subject_);
+  bool isSound =
+      after->GetLayerDefn()->GetFieldCount() >= before->GetLayerDefn()->GetFieldCount() &&
+      after->GetFeatureCount() == before->GetFeatureCount() + addedRows;
+  for (std::int64_t left = after->GetFeatureCount(); isSound && left > 0; --left) {
+    const OGRFeatureUniquePtr old(before->GetNextFeature()), now(after->GetNextFeature());
+    const auto isKept = [&](int field) { return SameCell(*old, *now, field); };
+    isSound = now && (old ? old->GetFID() == now->GetFID() && WkbOf(*old) == WkbOf(*now) &&
+                                std::ranges::all_of(keptFields, isKept)
+                          : left <= addedRows);
+  }
+  watch.Check();
+  if (!isSound) throw DataError("write", subject_, "The changed table did not read back right.");
+}
+
+void GeodatabaseEdit::LinkOtherFiles() {
+  for (const auto& entry : fs::directory_iterator(copy_)) {
+    if (entry.path().extension() == ".freelist") fs::remove(entry.path());
+  }
+  // GDAL drops the indexes that it cannot build, those on GUIDs. Over the same rows they still
+  // hold.
+  const bool keepsIndexes = change_ == Change::kUpdateRows || change_ == Change::kAddField;
+  for (const auto& entry : fs::directory_iterator(original_)) {
+    const fs::path link = copy_ / entry.path().filename();
+    if (!staging_.IsWatched(entry) && fs::exists(link)) {
+      throw DataError("write", subject_, "'" + entry.path().string() + "' is in the way.");
+    }
+    if (fs::exists(link) || (staging_.IsWatched(entry) && !(keepsIndexes && IsIndex(link))))
+      continue;
+    const auto asItIs = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    std::error_code failure;
+    fs::create_hard_link(entry, link, failure);
+    if (failure) fs::copy(entry, link, asItIs, failure);
+    staging_.Check(failure);
+  }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,177 @@
+#include "platform/data/storage/Shapefile.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/data/storage/DbaseTable.h"
+#include "platform/data/storage/Format.h"
+#include "platform/data/storage/LittleEndian.h"
+#include "platform/data/storage/OgrTranslation.h"
+#include "platform/data/storage/Staging.h"
+#include "platform/os/Files.h"
+#include "platform/os/KeyedCollection.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The header gives it in 16-bit words, most significant byte first.
+std::uintmax_t DeclaredSize(const std::string& shapesPath) {
+  constexpr int kOffset = 24;
+  std::string bytes(4, '\0');
+  std::ifstream(shapesPath, std::ios::binary).seekg(kOffset).read(bytes.data(), 4);
+  std::ranges::reverse(bytes);
+  return 2 * ReadLittleEndian(bytes, 0, 4);
+}
+
+std::vector<DbaseColumn> ColumnsFor(const Fields& fields) {
+  KeyedCollection<DbaseColumn> columns;
+  for (const Field& field : fields) {
+    if (field.type == FieldType::kGeometry || field.type == FieldType::kOID) continue;
+    columns.Add(field.name, DbaseColumn::For(field));
+  }
+  // Other software refuses a table without columns.
+  if (columns.size() == 0) return {DbaseColumn::For({.name = "Id", .type = FieldType::kInteger})};
+  return {columns.begin(), columns.end()};
+}
+
+void CreateEmptyShapes(const std::string& file, const Fields& fields, const std::string& subject) {
+  const GdalWatch watch("create", subject);
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(kShapefileDriver);
+  GDALDatasetUniquePtr dataset(driver->Create(file.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+  watch.Check(dataset && CreateLayer(*dataset, "new", fields, {}));
+  dataset.reset();
+  watch.Check();
+
+  // GDAL leaves out in silence a .prj file that it cannot write.
+  const Field& shape = *std::ranges::find(fields, FieldType::kGeometry, &Field::type);
+  if (IsKnown(shape.geometry.spatialReference) && !OpenShapes(file)->GetSpatialRef()) {
+    throw DataError("create", subject, "Its coordinate system could not be stored.");
+  }
+}
+
+class ShapefileFolder final : public Format {
+ public:
+  std::vector<DatasetName> List(const std::string& path) const override {
+    std::error_code failure;
+    std::vector<DatasetName> names;
+    for (const auto& entry : fs::directory_iterator(path, failure)) {
+      const std::string extension = FoldCase(entry.path().extension().string());
+      const std::string name = entry.path().stem();
+      if (extension == ".shp") {
+        names.push_back({DatasetType::kFeatureClass, name});
+      } else if (extension == ".dbf" && !ShapefileParts(path, name).Has(".shp")) {
+        names.push_back({DatasetType::kTable, name});
+      }
+    }
+    if (failure) throw DataError("open", path, failure.message() + ".");
+    return names;
+  }
+
+  std::shared_ptr<StoredClass> Open(const Workspace& workspace,
+                                    const std::string& name) const override {
+    return std::make_shared<Shapefile>(workspace, name);
+  }
+
+  void Create(const Workspace& workspace, const FeatureClassDefinition& definition) const override {
+    const ShapefileParts parts(workspace.path(), definition.name);
+    const std::string path = parts[".shp"];
+    const Staging staging(workspace.path(), path);
+    if (fs::exists(parts.Metadata())) {
+      throw DataError("create", path, "'" + parts.Metadata().string() + "' is in the way.");
+    }
+    CreateEmptyShapes(staging / "new.shp", definition.fields, path);
+    DbaseTable().WriteCopy(staging / "new.dbf", ColumnsFor(definition.fields), 0);
+    ReplaceFile(staging / "new.cpg", "UTF-8");
+    staging.Seal();
+
+    RemoveCompanions(parts);
+    // The shapefile exists from the moment that its last part, the .shp file, does.
+    for (const std::string extension : {".prj", ".cpg", ".shx", ".dbf", ".shp"}) {
+      const fs::path staged = staging / ("new" + extension);
+      if (fs::exists(staged)) staging.MoveFile(staged, parts[extension]);
+    }
+    SyncToDisk(workspace.path());
+  }
+
+  void Delete(const Workspace& workspace, const std::string& name) const override {
+    const Shapefile shapefile(workspace, name);
+    if (!shapefile.CanEdit()) throw DataError("delete", shapefile.Path(), "It is write-protected.");
+    fs::remove(shapefile.parts().Metadata());
+    shapefile.parts().Remove({".shp", ".dbf"});
+    RemoveCompanions(shapefile.parts());
+  }
+
+ private:
+  /// The parts that mean nothing without the shapes and the table.
+  static void RemoveCompanions(const ShapefileParts& parts) {
+    parts.Remove({".shx", ".prj", ".cpg"});
+    parts.RemoveSpatialIndexes();
+    parts.RemoveAttributeIndexes();
+  }
+};
+
+}  // namespace
+
+const Format& ShapefileFormat() {
+  static const ShapefileFolder format;
+  return format;
+}
+
+OpenLayer OpenShapes(const std::string& path, Access access) {
+  OpenLayer shapes(OpenDataset(path, kShapefileDriver, access), "");
+  if (fs::file_size(path) < DeclaredSize(path)) throw DataError("read", path, "It is cut short.");
+  return shapes;
+}
+
+OpenLayer Shapefile::Open() const { return OpenShapes(Path()); }
+
+void Shapefile::Refine(Description& description) const {
+  const DbaseTable table(parts_[".dbf"]);
+  if (table.rowCount() < description.featureCount ||
+      kFirstAttribute + table.columns().size() != description.fields.size()) {
+    throw DataError("read", Path(), "Its table does not match its shapes.");
+  }
+  for (int index = kFirstAttribute; const DbaseColumn& column : table.columns()) {
+    column.Describe(description.fields[index++]);
+  }
+  description.featureCount -= table.CountDeletedRows();
+}
+
+bool Shapefile::CanEdit() const {
+  const auto isLocked = [&](const char* part) {
+    return parts_.Has(part) && !IsWritable(parts_[part]);
+  };
+  return IsWritable(parts_.folder()) && !isLocked(".shp") && !isLocked(".shx") && !isLocked(".dbf");
+}
+
+int Shapefile::AddField(const Field& field) {
+  RequireNewField(field);
+  Staging staging(parts_.folder(), Path());
+  staging.Watch(parts_[".dbf"]);
+  const DbaseTable table(parts_[".dbf"]);
+  std::vector<DbaseColumn> columns = table.columns();
+  columns.push_back(DbaseColumn::For(field));
+  table.WriteCopy(staging / "new.dbf", columns, table.rowCount());
+  staging.Seal();
+  staging.MoveFile(staging / "new.dbf", parts_[".dbf"]);
+  SyncToDisk(parts_.folder());
+  Reload();
+  return static_cast<int>(fields().size()) - 1;
+}
+
+std::string Shapefile::ReadMetadata() const {
+  return fs::exists(parts_.Metadata()) ? ReadFile(parts_.Metadata()) : "";
+}
+
+bool Shapefile::CanEditMetadata() const {
+  return CanEdit() && (!fs::exists(parts_.Metadata()) || IsWritable(parts_.Metadata()));
+}
+
+void Shapefile::WriteMetadata(const std::string& xml) {
+  if (!CanEditMetadata()) throw DataError("write", parts_.Metadata(), "It is write-protected.");
+  ReplaceFile(parts_.Metadata(), xml);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace vantorel {
+
+/// The files that make up a shapefile.
+class ShapefileParts {
+ public:
+  ShapefileParts(std::filesystem::path folder, std::string name)
+      : folder_(std::move(folder)), name_(std::move(name)) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  /// The part with that extension (".dbf") as it is stored, in small letters or in capitals; in
+  /// small letters when there is none.
+  std::filesystem::path operator[](const std::string& extension) const;
+  bool Has(const std::string& extension) const;
+  std::filesystem::path Metadata() const { return (*this)[".shp"].string() + ".xml"; }
+
+  /// Indexes are derived from the data, and a stale one would hide features from other software.
+  void RemoveSpatialIndexes() const;
+  void RemoveAttributeIndexes() const;
+  void Remove(std::initializer_list<const char*> extensions) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::string name_;
+};
+
+}  // namespace vantorel
