@@ -62,9 +62,10 @@ GeodatabaseEdit::GeodatabaseEdit(const std::string& geodatabase, std::string tab
     stem_ = GeodatabaseTable::StemOf(original_, table_);
     if (table_ != GeodatabaseTable::kItems) CopyTable(stem_);
   }
-  if (change_ == Change::kUpdateRows) DisguiseFields();
   dataset_ = OpenDataset(copy_, kFileGeodatabaseDriver, Access::kUpdate,
                          table_ == GeodatabaseTable::kItems);
+  // Only now: opening checks the system tables' field types, and reads a table's on first use.
+  if (change_ == Change::kUpdateRows) DisguiseFields();
 }
 
 void GeodatabaseEdit::CopyTable(const std::string& stem) {
@@ -119,9 +120,10 @@ void GeodatabaseEdit::Commit(std::int64_t addedRows) {
   const GdalWatch watch("write", subject_);
   dataset_.reset();
   watch.Check();
-  Repack();
   UndisguiseFields();
+  Repack();
 
+  staging_.RequireUnchanged();
   if (change_ != Change::kCreateTable && change_ != Change::kDeleteTable) {
     VerifyRows(table_, updatedFields_, addedRows);
   }

@@ -58,6 +58,12 @@ void Staging::Copy(const fs::path& original, const fs::path& copy) {
   TakeOverAccess(original, copy);
 }
 
+void Staging::RequireUnchanged() const {
+  for (const auto& [file, state] : states_) {
+    if (StateOf(file) != state) throw DataError("write", subject_, "It was changed meanwhile.");
+  }
+}
+
 void Staging::Seal() const {
   for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
     // A file of several names is a link to one that has been on the disk all along.
@@ -68,9 +74,7 @@ void Staging::Seal() const {
       space.capacity > 0 && space.available < kSpareBytes) {
     Check(std::make_error_code(std::errc::no_space_on_device));
   }
-  for (const auto& [file, state] : states_) {
-    if (StateOf(file) != state) throw DataError("write", subject_, "It was changed meanwhile.");
-  }
+  RequireUnchanged();
 }
 
 void Staging::MoveFile(const fs::path& staged, const fs::path& target) const {

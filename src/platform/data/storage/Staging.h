@@ -24,7 +24,9 @@ class Staging {
   void Copy(const std::filesystem::path& original, const std::filesystem::path& copy);
   bool IsWatched(const std::filesystem::path& original) const { return states_.contains(original); }
 
-  /// Puts the staged files on the disk. Throws when a watched file has changed, or when the disk
+  /// Throws when a watched file has changed.
+  void RequireUnchanged() const;
+  /// Puts the staged files on the disk. Throws as RequireUnchanged does, and when the disk
   /// is so full that a write may have failed unnoticed.
   void Seal() const;
 

@@ -1,0 +1,89 @@
+#include <filesystem>
+
+#include "platform/data/FeatureClass.h"
+#include "platform/os/Text.h"
+#include "support/Expectations.h"
+#include "support/StoredData.h"
+#include "support/TempFolder.h"
+
+namespace vantorel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Values = std::vector<Value>;
+
+class ShapefileEdit : public testing::Test {
+ protected:
+  void UpdateFirst(const std::vector<int>& fields, const Values& values) {
+    const auto cursor = OpenFeatureClass(path)->Update(fields);
+    cursor->Next();
+    cursor->UpdateFeature(values);
+    cursor->Close();
+  }
+
+  void PatchTable(const std::string& from, const std::string& to) {
+    WriteBytes(folder / "Plots.dbf", ReplaceAll(ReadBytes(folder / "Plots.dbf"), from, to));
+  }
+
+  TempFolder folder;
+  const std::string path =
+      WriteLayer(folder / "Plots.shp",
+                 {"Point",
+                  {"Name:String(4)", "Area:Real(12.6)", "Trees:Integer(2)"},
+                  {{PointWkt(1, 2), {"Oak", "1.5", "7"}}, {PointWkt(3, 4), {"Elm", "2.5", "8"}}}});
+};
+
+TEST_F(ShapefileEdit, WidensAFieldRatherThanCutAValue) {
+  UpdateFirst({2, 3, 4}, {"Sequoia", 1234567890123.25, 12345.5});
+
+  const StoredLayer stored = ReadLayer(path);
+  EXPECT_THAT(stored.fields, ElementsAre("Name:String(7)", "Area:Real(20.6)", "Trees:Integer(5)"));
+  EXPECT_THAT(stored.Column("Name"), ElementsAre("Sequoia", "Elm"));
+  EXPECT_THAT(stored.Column("Area"), ElementsAre("1234567890123.250000", "2.500000"));
+  EXPECT_THAT(stored.Column("Trees"), ElementsAre("12346", "8"));
+}
+
+TEST_F(ShapefileEdit, OtherCellsAndTheShapesKeepTheirBytes) {
+  PatchTable("Oak     1.500000", " \xFF!?1.23456e-011");
+  const std::string shapes = ReadBytes(path);
+
+  UpdateFirst({4}, {9});
+
+  EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr(" \xFF!?1.23456e-011 9"));
+  EXPECT_EQ(ReadBytes(path), shapes);
+}
+
+TEST_F(ShapefileEdit, WritesInTheTablesCodePageOrNotAtAll) {
+  WriteBytes(folder / "Plots.cpg", "1252");
+  UpdateFirst({2}, {"Né€"});
+  EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr("N\xE9\x80 "));
+  EXPECT_THAT([&] { UpdateFirst({2}, {"森"}); }, FailsWith("code page"));
+
+  fs::remove(folder / "Plots.cpg");
+  EXPECT_EQ(OpenFeatureClass(path)->Search()->Next()->values[2], Value("Né€"));
+}
+
+TEST_F(ShapefileEdit, DeletedRowsAreNeitherCountedNorWritten) {
+  PatchTable(" Oak ", "*Oak ");
+  EXPECT_EQ(OpenFeatureClass(path)->FeatureCount(), 1);
+  UpdateFirst({2}, {"Fir"});
+  EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Fir"));
+  EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr("*Oak "));
+}
+
+TEST_F(ShapefileEdit, AppendingKeepsCapitalExtensionsAndDropsStaleIndexes) {
+  fs::rename(folder / "Plots.dbf", folder / "Plots.DBF");
+  WriteBytes(folder / "Plots.sbn", "stale");
+
+  const auto cursor = OpenFeatureClass(path)->Insert({2});
+  cursor->InsertFeature({5, 6}, Values{"Ash"});
+  cursor->Close();
+
+  EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Oak", "Elm", "Ash"));
+  EXPECT_FALSE(fs::exists(folder / "Plots.dbf") || fs::exists(folder / "Plots.sbn"));
+}
+
+}  // namespace
+}  // namespace vantorel::test
