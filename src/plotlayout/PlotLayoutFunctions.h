@@ -5,6 +5,9 @@
 
 namespace vantorel {
 
+/// What the error log calls all the files of the generator.
+inline constexpr char kPlotLayoutModule[] = "PlotLayoutFunctions";
+
 /// One whole run: lays out and numbers the plots of the chosen stands, writes them and their
 /// metadata, adds a new output class to the focus map, and opens the report in a modeless window.
 /// The data are on the disk by then. Yields to the message loop once per stand.
