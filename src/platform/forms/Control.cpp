@@ -54,7 +54,7 @@ void Control::SetBackColor(Color color) {
   QPalette palette = widget_->palette();
   // The style paints a drop-down list as a button.
   for (const auto role : {QPalette::Base, QPalette::Button}) {
-    palette.setColor(role, QColor(color.red, color.green, color.blue));
+    palette.setColor(role, ToQt(color));
   }
   widget_->setPalette(palette);
 }

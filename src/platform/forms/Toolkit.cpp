@@ -12,8 +12,6 @@
 namespace vantorel {
 namespace {
 
-constexpr int kTwipsPerPoint = 20;
-
 QPointer<QWidget> ownerWindow;
 
 class FormStyle : public QProxyStyle {

@@ -2,6 +2,7 @@
 
 // What this room's sources share on top of Qt. Private to the room.
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -16,7 +17,11 @@ class QScreen;
 
 namespace vantorel {
 
+inline constexpr int kTwipsPerPoint = 20;
+inline constexpr int kTwipsPerInch = 1440;
+
 inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+inline QColor ToQt(Color color) { return {color.red, color.green, color.blue}; }
 
 int ToPixels(int twips);
 QSize ToPixels(Size twips);
