@@ -55,10 +55,13 @@ struct Step {
   PJ_DIRECTION direction = PJ_FWD;
 
   /// Not finite where the operation fails.
-  XY Apply(XY position) const {
+  XY Apply(XY position) const { return Run(position, direction); }
+  XY Undo(XY position) const { return Run(position, direction == PJ_FWD ? PJ_INV : PJ_FWD); }
+
+  XY Run(XY position, PJ_DIRECTION way) const {
     if (!operation || !position.IsFinite()) return position;
     const PJ_COORD result =
-        proj_trans(operation.get(), direction, proj_coord(position.x, position.y, 0, HUGE_VAL));
+        proj_trans(operation.get(), way, proj_coord(position.x, position.y, 0, HUGE_VAL));
     return {result.xy.x, result.xy.y};
   }
 };
@@ -182,9 +185,15 @@ struct Projector::Pipeline {
     afterShift = Angles(end);
   }
 
+  /// PROJ lets a northing with a digit too many run on around the earth, to a plausible place.
+  bool RanPastPole(XY position, XY angles) const {
+    constexpr double kBeyondAnyRounding = 1000;
+    return !(std::abs(unproject.Undo(angles).y - position.y) < kBeyondAnyRounding);
+  }
+
   std::optional<XY> Carry(XY position) const {
     XY angles = unproject.Apply(position);
-    if (!source.IsOnEarth(angles)) return std::nullopt;
+    if (!source.IsOnEarth(angles) || RanPastPole(position, angles)) return std::nullopt;
     angles = shift.Apply(beforeShift.FromGreenwich(source.ToGreenwich(angles)));
     angles = target.FromGreenwich(afterShift.ToGreenwich(angles));
     if (!target.IsOnEarth(angles)) return std::nullopt;

@@ -26,7 +26,8 @@ class Projector {
   std::optional<XY> TryProject(XY position) const;
 
   // These throw kProjection, naming the position, where TryProject gives none. Shapes are carried
-  // vertex by vertex and take the target system; Z and M stay; an empty shape stays empty.
+  // vertex by vertex and take the target system; Z and M stay; an empty shape stays empty. An
+  // envelope becomes the one around its carried outline.
   XY Project(XY position) const;
   Point Project(Point point) const;
   Polygon Project(Polygon polygon) const;

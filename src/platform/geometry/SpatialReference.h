@@ -22,7 +22,8 @@ struct XYDomain {
   double resolution = 0;
 };
 
-/// A horizontal coordinate system. X is always the longitude or the easting. Immutable.
+/// A horizontal coordinate system. X is always the longitude or the easting. Immutable, but
+/// like all of this room for the main thread only.
 class SpatialReference : public std::enable_shared_from_this<SpatialReference> {
  public:
   enum class Kind { kUnknown, kGeographic, kProjected };

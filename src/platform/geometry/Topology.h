@@ -13,11 +13,15 @@ namespace vantorel {
 
 /// A valid polygon with oriented rings: crossings are resolved, and what has collapsed to a line
 /// or a point is dropped, so the result may be empty. Takes unclosed and degenerate rings too.
+/// Where parts overlap, and in both lobes of a bow tie, the area is kept. Throws for a coordinate
+/// that is not finite.
 Polygon Simplify(const Polygon& polygon);
 
 /// Everything within `distance` of a simple shape; a negative distance shrinks a polygon, possibly
-/// to nothing. Round corners are drawn with straight pieces, and those of a shrunken polygon keep
-/// the full distance: no point of the result is nearer to the old boundary.
+/// to nothing. Straight edges move by exactly the distance. Round corners are drawn with chords
+/// that come nearer to the old boundary by at most 0.001 coordinate units (for distances up to
+/// 1,500). A bend shallower than a hundredth of the distance may be straightened, always away from
+/// the old boundary.
 Polygon Buffer(const Geometry& geometry, double distance);
 
 /// In square coordinate units, holes subtracted.
