@@ -10,7 +10,7 @@
 namespace vantorel::test {
 namespace {
 
-constexpr char kMessageBox[] = "a message box";
+constexpr char kMessageBox[] = "MsgBox";
 
 QMessageBox::StandardButton ButtonFor(MsgBoxResult answer) {
   switch (answer) {

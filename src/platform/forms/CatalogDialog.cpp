@@ -145,8 +145,8 @@ class CatalogDialog : public QDialog {
       GoTo(ExistingLocation(Resolve(txtLocation_->text())));
     }
     const QFileInfo target(Resolve(TypedName()));
-    if (const auto place = CatalogLocation::At(target.filePath().toStdString())) {
-      GoTo(*place);
+    if (TypedName().endsWith('/') || CatalogLocation::At(target.filePath().toStdString())) {
+      GoTo(ExistingLocation(target.filePath()));
       txtName_->clear();
       return;
     }

@@ -40,6 +40,7 @@ std::vector<Answer> AnswersOf(MsgBoxButtons buttons) {
 MsgBoxResult MsgBox(const std::string& text, const std::string& title, MsgBoxButtons buttons,
                     MsgBoxIcon icon) {
   QMessageBox box;
+  box.setObjectName("MsgBox");
   box.setWindowTitle(ToQt(title.empty() ? kProductName : title));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(text));
