@@ -1,0 +1,163 @@
+#include <proj.h>
+
+#include "TransformFixture.h"
+#include "platform/geometry/Projector.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::SizeIs;
+using enum TransformDirection;
+
+constexpr int kItrf00ToNad83 = 108190;
+constexpr int kNad83ToWgs84 = 1188;
+constexpr int kNad27ToWgs84 = 1173;
+constexpr XY kMississippi{-89.5, 32.5};
+
+/// Where PROJ itself takes a position in degrees with one operation of its registry.
+XY MovedByProj(const std::string& operation, PJ_DIRECTION direction, XY degrees) {
+  const std::unique_ptr<PJ, decltype(&proj_destroy)> transformation(
+      proj_create(nullptr, ("urn:ogc:def:coordinateOperation:" + operation).c_str()), proj_destroy);
+  const PJ_COORD moved =
+      proj_trans(transformation.get(), direction, proj_coord(degrees.y, degrees.x, 0, HUGE_VAL));
+  return {moved.xy.y, moved.xy.x};
+}
+
+/// Never less than the true distance.
+double MetersApart(XY a, XY b) { return std::hypot(a.x - b.x, a.y - b.y) * 111'700; }
+
+class Choice : public TransformFixture {
+ protected:
+  GeoTransformChoice Choose(const SpatialReferencePtr& from, const SpatialReferencePtr& to,
+                            XY position = kMississippi) {
+    return ChooseGeoTransform(context, Point{position.x, position.y, from}, to);
+  }
+
+  void ExpectNothingRecorded() {
+    EXPECT_THAT(map.transformations.pairs(), IsEmpty());
+    EXPECT_THAT(DefaultTransformationSet().pairs(), IsEmpty());
+  }
+};
+
+TEST_F(Choice, MovesAPointAsProjDoesWithTheTransformationForThePlace) {
+  const XY northCarolina{-79, 35.5};
+  const struct {
+    SpatialReferencePtr from, to;
+    XY position;
+    const char* name;
+    const char* operation;
+    TransformDirection direction;
+  } cases[] = {
+      {nad83, wgs84, kMississippi, "WGS_1984_(ITRF00)_To_NAD_1983", "ESRI::108190", kReverse},
+      {wgs84, nad83, kMississippi, "WGS_1984_(ITRF00)_To_NAD_1983", "ESRI::108190", kForward},
+      {nad27, wgs84, northCarolina, "NAD_1927_To_WGS_1984_5", "EPSG::1174", kForward},
+      {wgs84, nad27, northCarolina, "NAD_1927_To_WGS_1984_5", "EPSG::1174", kReverse},
+  };
+  for (const auto& [from, to, position, name, operation, direction] : cases) {
+    SCOPED_TRACE(from->name() + " to " + to->name());
+    map.transformations = DefaultTransformationSet() = {};
+
+    const GeoTransformChoice choice = Choose(from, to, position);
+
+    ASSERT_TRUE(choice.applies);
+    EXPECT_EQ(choice.transformation->name, name);
+    EXPECT_EQ(choice.direction, direction);
+    const XY moved = Projector(from, to, choice.shift()).Project(position);
+    const XY expected = MovedByProj(operation, direction == kForward ? PJ_FWD : PJ_INV, position);
+    EXPECT_LT(MetersApart(moved, expected), 0.01);
+    EXPECT_GT(MetersApart(moved, position), 0.5);
+  }
+}
+
+TEST_F(Choice, RecordsARankedTransformationOnceInBothSetsAndBothDirections) {
+  const FeatureLayerPtr plots = AddPlots("Plots", kUtm16, {{300000, 3600000}, {301000, 3601000}});
+  extension.ChoseToSkipGeoTransformation = true;
+
+  const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, wgs84);
+  ASSERT_TRUE(choice.transformation);
+  EXPECT_EQ(AddTransformToDocIfItDoesNotExist(choice.transformation, map), "Succeeded");
+
+  EXPECT_FALSE(extension.ChoseToSkipGeoTransformation);
+  for (const TransformationSet* set : {&map.transformations, &DefaultTransformationSet()}) {
+    EXPECT_THAT(set->pairs(), SizeIs(2));
+    EXPECT_TRUE(set->Find(kForward, *choice.transformation));
+    EXPECT_TRUE(set->Find(kReverse, *choice.transformation));
+  }
+  EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kItrf00ToNad83));
+}
+
+TEST_F(Choice, ReusesTheApplicationsTransformationOnlyWhileTheMapHasNone) {
+  DefaultTransformationSet().Set(kForward, FindPredefinedTransformation(kNad83ToWgs84));
+  EXPECT_EQ(Choose(nad83, wgs84).transformation->code, kNad83ToWgs84);
+  EXPECT_THAT(map.transformations.pairs(), IsEmpty());
+
+  map.transformations.Set(kForward, FindPredefinedTransformation(kNad27ToWgs84));
+  EXPECT_EQ(Choose(nad83, wgs84).transformation->code, kItrf00ToNad83);
+
+  const GeoTransformChoice byHand = Choose(wgs84, nad27);
+  EXPECT_EQ(byHand.transformation->code, kNad27ToWgs84);
+  EXPECT_EQ(byHand.direction, kReverse);
+}
+
+TEST_F(Choice, IsNoneForOneDatumAndForDatumsThatNothingJoins) {
+  const SpatialReferencePtr tokyo = SpatialReference::FromCode(4301);
+  for (const GeoTransformChoice& choice : {Choose(nad83, nad83Utm16), Choose(nad27, tokyo)}) {
+    EXPECT_FALSE(choice.shift());
+    EXPECT_FALSE(choice.applies);
+    EXPECT_EQ(choice.direction, kForward);
+  }
+  ExpectNothingRecorded();
+}
+
+TEST_F(Choice, AnEmptyLayerDoesNotDecideForLaterData) {
+  const FeatureLayerPtr empty = AddPlots("Empty", "EPSG:26717", {});
+
+  EXPECT_TRUE(ChooseGeoTransform(context, *empty, wgs84).applies);
+  ExpectNothingRecorded();
+}
+
+TEST_F(Choice, TheMemoryReportsWhatItFound) {
+  const auto recall = [&](const TransformSide& side1, const TransformSide& side2) {
+    return ReturnTransformFromMemory(side1, side2, map, "A", "B");
+  };
+  EXPECT_EQ(recall(nad83, wgs84).error, "No Transform in memory");
+
+  map.transformations.Set(kForward, FindPredefinedTransformation(kNad83ToWgs84));
+  const FeatureLayer broken("Broken", "gone.shp");
+  EXPECT_EQ(recall(wgs84, nad83).status, "NAD_1983_To_WGS_1984_1 [Direction = 1]");
+  EXPECT_EQ(recall(nad83Utm16, nad83).status, "No Transform Necessary");
+  EXPECT_EQ(recall(&broken, wgs84).status, "Failed");
+  const RememberedTransform misfit = recall(nad27, wgs84);
+  EXPECT_EQ(misfit.status, "Succeeded");
+  EXPECT_THAT(misfit.error, Optional(HasSubstr("for your layer 'A'")));
+}
+
+TEST_F(Choice, ValidationNamesEachSideThatDoesNotFit) {
+  const FeatureLayerPtr plots = AddPlots("Plots", kUtm16, {});
+  const RasterLayer photo("Photo");
+  const auto problem = [](const TransformSide& side1, const TransformSide& side2) {
+    const GeoTransformationPtr transformation = FindPredefinedTransformation(kNad27ToWgs84);
+    return ValidateTransformForSpRefs(side1, side2, transformation, "A", "B").error;
+  };
+
+  EXPECT_EQ(problem(plots.get(), SpatialReference::FromCode(4301)),
+            "There appear to be problems with the geographic transformation you selected:\r\n"
+            "  --> Transformation = 'NAD_1927_To_WGS_1984_4'\r\n\r\n"
+            "  1] This transformation does not appear to be designed for your layer 'Plots'\r\n"
+            "    --> Projected Coordinate System = NAD_1983_UTM_Zone_16N\r\n"
+            "    --> Geographic Coordinate System = GCS_North_American_1983\r\n"
+            "  2] This transformation does not appear to be designed for your layer 'B' "
+            "coordinate system!\r\n"
+            "    --> Coordinate System = GCS_Tokyo\r\n");
+  EXPECT_THAT(problem(nad27, nad83), Optional(testing::ContainsRegex("1\\] .* layer 'B'")));
+  EXPECT_EQ(problem(nad27, &photo),
+            "Object 2 is neither a Layer nor a Spatial Reference!  Bailing out...");
+  EXPECT_EQ(problem(SpatialReferencePtr(), wgs84), "Spatial Reference is nothing!");
+}
+
+}  // namespace
+}  // namespace vantorel::test
