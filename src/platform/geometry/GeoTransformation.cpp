@@ -61,10 +61,7 @@ Statement Prepare(const std::string& query, const std::vector<int>& arguments) {
 
 /// Null for the code of any other kind of system, such as one of heights.
 SpatialReferencePtr GeographicSystemOf(int code) {
-  const ProjObject entry = RegistryEntry(code, PJ_CATEGORY_CRS);
-  const PJ_TYPE type = proj_get_type(entry.get());
-  if (type != PJ_TYPE_GEOGRAPHIC_2D_CRS) return nullptr;
-  return SpatialReference::FromCode(code);
+  return IsGeographic2D(RegistrySystem(code).get()) ? SpatialReference::FromCode(code) : nullptr;
 }
 
 std::vector<GeoTransformationPtr> ReadTransformations(const char* condition,
@@ -97,7 +94,7 @@ std::pair<int, int> Route(const DatumShift& shift) {
 std::vector<GeoTransformationPtr> PredefinedTransformations(int factoryCode1, int factoryCode2) {
   auto transformations = ReadTransformations(kDirectBetween, {factoryCode1, factoryCode2});
   std::erase_if(transformations, [](const GeoTransformationPtr& transformation) {
-    return !CanRun(RegistryEntry(transformation->code, PJ_CATEGORY_COORDINATE_OPERATION).get());
+    return !CanRun(RegistryTransformation(transformation->code).get());
   });
   return transformations;
 }

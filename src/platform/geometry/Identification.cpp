@@ -24,11 +24,9 @@ int StatedCode(const PJ* object) {
   return std::atoi(proj_get_id_code(object, 0));
 }
 
-bool IsGeographic(const PJ* system) { return proj_get_type(system) == PJ_TYPE_GEOGRAPHIC_2D_CRS; }
-
 /// Some programs write "D_unknown" into a system that its name and all its numbers identify.
 bool IsSameButForUnnamedDatum(const PJ* system, const PJ* entry) {
-  if (!IsGeographic(system) || !IsGeographic(entry)) return false;
+  if (!IsGeographic2D(system) || !IsGeographic2D(entry)) return false;
   const std::string datum = FoldCase(proj_get_name(DatumOf(system).get()));
   if (datum != "unknown" && datum != "d_unknown") return false;
   const ProjObject spheroid(proj_get_ellipsoid(ProjContext(), system));
@@ -48,7 +46,7 @@ bool IsCertainly(const PJ* system, const PJ* entry) {
 ProjObject SearchPattern(const PJ* system) {
   PJ_CONTEXT* context = ProjContext();
   const char* name = proj_get_name(system);
-  if (IsGeographic(system)) {
+  if (IsGeographic2D(system)) {
     const ProjObject axes(proj_create_ellipsoidal_2D_cs(context, PJ_ELLPS2D_LATITUDE_LONGITUDE,
                                                         "unit", UnitSize(system)));
     return ProjObject(
@@ -88,7 +86,7 @@ int SearchRegistry(const PJ* system) {
 
 int IdentifySystem(const PJ* system) {
   const int stated = StatedCode(system);
-  if (stated != 0 && IsCertainly(system, RegistryEntry(stated, PJ_CATEGORY_CRS).get())) {
+  if (stated != 0 && IsCertainly(system, RegistrySystem(stated).get())) {
     return stated;
   }
   return SearchRegistry(system);

@@ -3,6 +3,17 @@
 #include <proj_experimental.h>
 
 namespace vantorel {
+namespace {
+
+ProjObject RegistryEntry(const char* authority, int code, PJ_CATEGORY category) {
+  // Installed grids go by PROJ's file names, not by the authority's.
+  constexpr bool kUseProjGridNames = true;
+  return ProjObject(proj_create_from_database(ProjContext(), authority,
+                                              std::to_string(code).c_str(), category,
+                                              kUseProjGridNames, nullptr));
+}
+
+}  // namespace
 
 PJ_CONTEXT* ProjContext() {
   // Never destroyed: static objects hold systems until the very end of the program.
@@ -15,11 +26,18 @@ PJ_CONTEXT* ProjContext() {
   return context;
 }
 
-ProjObject RegistryEntry(int code, PJ_CATEGORY category) {
+ProjObject RegistrySystem(int code) {
+  ProjObject entry = RegistryEntry("EPSG", code, PJ_CATEGORY_CRS);
+  return entry ? std::move(entry) : RegistryEntry("ESRI", code, PJ_CATEGORY_CRS);
+}
+
+ProjObject RegistryTransformation(int code) {
+  // A few codes are in both lists: ESRI's entry takes angles, but EPSG's takes geocentric metres.
   for (const char* authority : {"EPSG", "ESRI"}) {
-    ProjObject entry(proj_create_from_database(
-        ProjContext(), authority, std::to_string(code).c_str(), category, true, nullptr));
-    if (entry) return entry;
+    ProjObject entry = RegistryEntry(authority, code, PJ_CATEGORY_COORDINATE_OPERATION);
+    if (!entry) continue;
+    const ProjObject source(proj_get_source_crs(ProjContext(), entry.get()));
+    if (IsGeographic2D(source.get())) return entry;
   }
   return nullptr;
 }
@@ -31,6 +49,8 @@ ProjObject WithXFirst(const PJ* object) {
 bool CanRun(const PJ* operation) {
   return operation && proj_coordoperation_is_instantiable(ProjContext(), operation);
 }
+
+bool IsGeographic2D(const PJ* system) { return proj_get_type(system) == PJ_TYPE_GEOGRAPHIC_2D_CRS; }
 
 double UnitSize(const PJ* system) {
   const ProjObject axes(proj_crs_get_coordinate_system(ProjContext(), system));

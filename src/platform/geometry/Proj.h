@@ -20,14 +20,18 @@ using ProjObject = std::unique_ptr<PJ, ProjDeleter>;
 /// Silent, and never on the network.
 PJ_CONTEXT* ProjContext();
 
-/// The registry's entry of an EPSG code or, failing that, of an ESRI code. Null when there is none.
-ProjObject RegistryEntry(int code, PJ_CATEGORY category);
+/// The registry's entry of an EPSG or ESRI code. Null when there is none.
+ProjObject RegistrySystem(int code);
+/// The same for a transformation that starts from a geographic system.
+ProjObject RegistryTransformation(int code);
 
 /// The same system or operation with the longitude or easting first.
 ProjObject WithXFirst(const PJ* object);
 
 /// False for no operation, and for one whose method PROJ lacks or whose grid is not installed.
 bool CanRun(const PJ* operation);
+
+bool IsGeographic2D(const PJ* system);
 
 /// The size of the system's unit, in metres or radians.
 double UnitSize(const PJ* system);

@@ -83,8 +83,7 @@ Step ProjectionStep(const SpatialReferencePtr& system, PJ_DIRECTION direction) {
 }
 
 Step ShiftStep(const DatumShift& shift) {
-  const ProjObject entry =
-      RegistryEntry(shift.transformation->code, PJ_CATEGORY_COORDINATE_OPERATION);
+  const ProjObject entry = RegistryTransformation(shift.transformation->code);
   if (!CanRun(entry.get())) {
     Fail("The geographic transformation '" + shift.transformation->name +
          "' cannot run here: its grid or its method is not installed.");

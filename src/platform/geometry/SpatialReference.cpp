@@ -101,7 +101,7 @@ SpatialReferencePtr SpatialReference::Unknown() {
 SpatialReferencePtr SpatialReference::FromCode(int factoryCode) {
   static std::map<int, SpatialReferencePtr> cache;
   SpatialReferencePtr& system = cache[factoryCode];
-  if (!system) system = Describe(RegistryEntry(factoryCode, PJ_CATEGORY_CRS));
+  if (!system) system = Describe(RegistrySystem(factoryCode));
   if (!IsKnown(system)) {
     throw Error(ErrorNumber::kProjection,
                 "No geographic or projected coordinate system has the code " +

@@ -69,6 +69,17 @@ TEST(Projector, AgreesWithHandWrittenPipelinesBothWays) {
        "x=0.9956 y=-1.9013 z=-0.5215 rx=0.025915 ry=0.009426 rz=0.011599 s=0.00062 "
        "convention=coordinate_frame step inv proj=cart ellps=WGS84" +
            kToDegrees},
+      // This code also belongs to a transformation between geocentric systems.
+      {7373,
+       4326,
+       7377,
+       kForward,
+       {57, 21},
+       kFromDegrees +
+           "step proj=cart ellps=GRS80 step proj=helmert x=0.819 y=-0.5762 z=-1.6446 "
+           "rx=0.00378 ry=0.03317 rz=-0.00318 s=0.0693 convention=coordinate_frame "
+           "step inv proj=cart ellps=WGS84" +
+           kToDegrees},
       // Gauss-Krueger, which the registry has with the northing first.
       {31467,
        25832,
