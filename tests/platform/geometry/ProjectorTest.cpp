@@ -11,18 +11,26 @@ namespace {
 constexpr auto kForward = TransformDirection::kForward;
 constexpr auto kReverse = TransformDirection::kReverse;
 
+struct Route {
+  int from, to, transformation;
+  TransformDirection way;
+};
+
 Projector Between(int from, int to, int transformation = 0, TransformDirection way = kForward) {
   std::optional<DatumShift> shift;
   if (transformation != 0) shift = {FindPredefinedTransformation(transformation), way};
   return {SpatialReference::FromCode(from), SpatialReference::FromCode(to), shift};
 }
 
+/// Angles go in and come out in degrees.
 XY ThroughPipeline(const std::string& steps, XY position) {
   const std::unique_ptr<PJ, decltype(&proj_destroy)> pipeline(
       proj_create(nullptr, ("proj=pipeline " + steps).c_str()), proj_destroy);
+  const double in = proj_angular_input(pipeline.get(), PJ_FWD) ? proj_torad(1) : 1;
+  const double out = proj_angular_output(pipeline.get(), PJ_FWD) ? proj_todeg(1) : 1;
   const PJ_COORD result =
-      proj_trans(pipeline.get(), PJ_FWD, proj_coord(position.x, position.y, 0, 0));
-  return {result.xy.x, result.xy.y};
+      proj_trans(pipeline.get(), PJ_FWD, proj_coord(position.x * in, position.y * in, 0, 0));
+  return {result.xy.x * out, result.xy.y * out};
 }
 
 double Distance(XY a, XY b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -32,81 +40,48 @@ double Tolerance(int code) {
   return SpatialReference::FromCode(code)->IsGeographic() ? 5e-8 : 0.005;
 }
 
-const std::string kFromDegrees = " step proj=unitconvert xy_in=deg xy_out=rad ";
-const std::string kToDegrees = " step proj=unitconvert xy_in=rad xy_out=deg ";
-
 TEST(Projector, AgreesWithHandWrittenPipelinesBothWays) {
   const struct {
-    int from, to, transformation;
-    TransformDirection way;
+    Route route;
     XY position;
     std::string steps;
   } cases[] = {
-      {4267, 32617, 0, kForward, {-79, 35.5}, kFromDegrees + "step proj=utm zone=17 ellps=WGS84"},
-      {2992,
-       4269,
-       0,
-       kForward,
+      {{4267, 32617, 0, kForward}, {-79, 35.5}, "step proj=utm zone=17 ellps=WGS84"},
+      {{2992, 4269, 0, kForward},
        {900000, 1200000},
        "step proj=unitconvert xy_in=ft xy_out=m step inv proj=lcc lat_0=41.75 lon_0=-120.5 "
-       "lat_1=43 lat_2=45.5 x_0=400000 ellps=GRS80" +
-           kToDegrees},
-      {4267,
-       4326,
-       1174,
-       kForward,
+       "lat_1=43 lat_2=45.5 x_0=400000 ellps=GRS80"},
+      {{4267, 4326, 1174, kForward},
        {-79, 35.5},
-       kFromDegrees +
-           "step proj=cart ellps=clrk66 step proj=helmert x=-9 y=161 z=179 "
-           "step inv proj=cart ellps=WGS84" +
-           kToDegrees},
-      {26916,
-       4326,
-       108190,
-       kReverse,
+       "step proj=cart ellps=clrk66 step proj=helmert x=-9 y=161 z=179 "
+       "step inv proj=cart ellps=WGS84"},
+      {{26916, 4326, 108190, kReverse},
        {330000, 3700000},
        "step inv proj=utm zone=16 ellps=GRS80 step proj=cart ellps=GRS80 step inv proj=helmert "
        "x=0.9956 y=-1.9013 z=-0.5215 rx=0.025915 ry=0.009426 rz=0.011599 s=0.00062 "
-       "convention=coordinate_frame step inv proj=cart ellps=WGS84" +
-           kToDegrees},
+       "convention=coordinate_frame step inv proj=cart ellps=WGS84"},
       // This code also belongs to a transformation between geocentric systems.
-      {7373,
-       4326,
-       7377,
-       kForward,
+      {{7373, 4326, 7377, kForward},
        {57, 21},
-       kFromDegrees +
-           "step proj=cart ellps=GRS80 step proj=helmert x=0.819 y=-0.5762 z=-1.6446 "
-           "rx=0.00378 ry=0.03317 rz=-0.00318 s=0.0693 convention=coordinate_frame "
-           "step inv proj=cart ellps=WGS84" +
-           kToDegrees},
+       "step proj=cart ellps=GRS80 step proj=helmert x=0.819 y=-0.5762 z=-1.6446 "
+       "rx=0.00378 ry=0.03317 rz=-0.00318 s=0.0693 convention=coordinate_frame "
+       "step inv proj=cart ellps=WGS84"},
       // Gauss-Krueger, which the registry has with the northing first.
-      {31467,
-       25832,
-       15948,
-       kForward,
+      {{31467, 25832, 15948, kForward},
        {3550000, 5600000},
        "step inv proj=tmerc lon_0=9 x_0=3500000 ellps=bessel "
        "step proj=hgridshift grids=BETA2007.gsb step proj=utm zone=32 ellps=GRS80"},
-      {4275,
-       4171,
-       15958,
-       kReverse,
-       {3, 46},
-       kFromDegrees + "step proj=hgridshift grids=ntf_r93.gsb" + kToDegrees},
+      {{4275, 4171, 15958, kReverse}, {3, 46}, "step proj=hgridshift grids=ntf_r93.gsb"},
       // In grads from Paris, with the registry's longitude rotation and without.
-      {4807, 4275, 1763, kForward, {1, 50}, "step proj=affine s11=0.9 s22=0.9 xoff=2.33722917"},
-      {4807, 4326, 0, kForward, {1, 50}, "step proj=affine s11=0.9 s22=0.9 xoff=2.33722917"},
-      {27572,
-       4275,
-       1763,
-       kForward,
+      {{4807, 4275, 1763, kForward}, {1, 50}, "step proj=affine s11=0.9 s22=0.9 xoff=2.33722917"},
+      {{4807, 4326, 0, kForward}, {1, 50}, "step proj=affine s11=0.9 s22=0.9 xoff=2.33722917"},
+      {{27572, 4275, 1763, kForward},
        {700000, 2100000},
        "step inv proj=lcc lat_1=46.8 lat_0=46.8 lon_0=2.33722917 k_0=0.99987742 x_0=600000 "
-       "y_0=2200000 ellps=clrk80ign" +
-           kToDegrees},
+       "y_0=2200000 ellps=clrk80ign"},
   };
-  for (const auto& [from, to, transformation, way, position, steps] : cases) {
+  for (const auto& [route, position, steps] : cases) {
+    const auto [from, to, transformation, way] = route;
     SCOPED_TRACE(steps);
     const XY expected = ThroughPipeline(steps, position);
     const Projector there = Between(from, to, transformation, way);
@@ -170,8 +145,8 @@ TEST(Projector, CarriesWholeShapes) {
 TEST(LocalProjection, IsTheAzimuthalEquidistantAndRunsOnPastTheDateLine) {
   const LocalProjection local({179.99, -17});
   const XY meters = local.ToMeters(XY{-179.9, -16.8});
-  const XY expected = ThroughPipeline(
-      kFromDegrees + "step proj=aeqd lon_0=179.99 lat_0=-17 ellps=WGS84", {-179.9, -16.8});
+  const XY expected =
+      ThroughPipeline("step proj=aeqd lon_0=179.99 lat_0=-17 ellps=WGS84", {-179.9, -16.8});
   EXPECT_LT(Distance(meters, expected), 1e-6);
   EXPECT_LT(Distance(local.ToDegrees(meters), {180.1, -16.8}), 1e-11);
 }
