@@ -76,25 +76,24 @@ std::optional<Destination> RequestedDestination(const FeatureClassRequest& reque
   return OpenDestination(request.kind, result.workspacePath, request.featureDataset, result.name);
 }
 
-/// A name is unique in the whole geodatabase, so the class in the way may stand elsewhere than the
-/// new one will. The user is asked about the one that would be deleted.
-std::string NameOfClassInTheWay(const Destination& destination) {
-  for (const DatasetName& dataset : destination.workspace.Datasets()) {
-    if (!dataset.featureDataset.empty() && EqualsNoCase(dataset.name, destination.name)) {
-      return dataset.featureDataset + ":" + destination.name;
-    }
-  }
-  return destination.name;
+/// The user is asked about the very class that would be deleted. It may be spelled in another case
+/// than the new one, and stand in another feature dataset.
+std::string NameOfClassInTheWay(const Workspace& workspace, const std::string& name) {
+  const std::optional<DatasetName> found = workspace.Find(DatasetType::kFeatureClass, name);
+  if (!found) return name;
+  if (!found->featureDataset.empty()) return found->featureDataset + ":" + found->name;
+  return EqualsNoCase(found->name, name) ? found->name : found->name + ".shp";
 }
 
 /// False when the user wants to keep a class that has the name.
-bool MakeRoom(const Destination& destination) {
-  while (CheckIfFeatureClassExists(destination.workspace, destination.name)) {
-    const MsgBoxResult answer = MsgBox("The Feature Class '" + NameOfClassInTheWay(destination) +
-                                           "' already exists!  Do you wish to overwrite it?",
-                                       "Feature Class Already Exists:", MsgBoxButtons::kYesNo);
+bool MakeRoom(const Workspace& workspace, const std::string& name) {
+  while (CheckIfFeatureClassExists(workspace, name)) {
+    const MsgBoxResult answer =
+        MsgBox("The Feature Class '" + NameOfClassInTheWay(workspace, name) +
+                   "' already exists!  Do you wish to overwrite it?",
+               "Feature Class Already Exists:", MsgBoxButtons::kYesNo);
     if (answer != MsgBoxResult::kYes) return false;
-    destination.workspace.DeleteFeatureClass(destination.name);
+    workspace.DeleteFeatureClass(name);
   }
   return true;
 }
@@ -116,7 +115,7 @@ CreatedFeatureClass CreateGeneralFeatureClass(const FeatureClassRequest& request
     const bool complete = !request.workspacePath.empty() && !request.name.empty();
     std::optional<Destination> destination =
         complete ? RequestedDestination(request, result) : AskForDestination(request.dialogTitle);
-    while (destination && !MakeRoom(*destination)) {
+    while (destination && !MakeRoom(destination->workspace, destination->name)) {
       result.name.clear();
       destination = AskForDestination(request.dialogTitle);
     }

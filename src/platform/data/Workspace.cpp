@@ -31,20 +31,8 @@ std::string WithoutExtension(const Workspace& workspace, const std::string& name
   return hasExtension ? name.substr(0, name.size() - 4) : name;
 }
 
-/// Where two names differ only in case, the one that is spelled as asked wins.
-std::optional<DatasetName> Find(const Workspace& workspace, DatasetType type,
-                                const std::string& name) {
-  const std::string wanted = WithoutExtension(workspace, name);
-  std::optional<DatasetName> found;
-  for (const DatasetName& dataset : workspace.Datasets()) {
-    if (dataset.type != type || !EqualsNoCase(dataset.name, wanted)) continue;
-    if (!found || dataset.name == wanted) found = dataset;
-  }
-  return found;
-}
-
 std::string StoredClassName(const Workspace& workspace, const std::string& name) {
-  if (const auto found = Find(workspace, DatasetType::kFeatureClass, name)) return found->name;
+  if (const auto found = workspace.Find(DatasetType::kFeatureClass, name)) return found->name;
   throw DataError("open", workspace.path() + "/" + name, "There is no such feature class.");
 }
 
@@ -89,8 +77,18 @@ std::vector<DatasetName> Workspace::Datasets() const {
   return datasets;
 }
 
+std::optional<DatasetName> Workspace::Find(DatasetType type, const std::string& name) const {
+  const std::string wanted = WithoutExtension(*this, name);
+  std::optional<DatasetName> found;
+  for (const DatasetName& dataset : Datasets()) {
+    if (dataset.type != type || !EqualsNoCase(dataset.name, wanted)) continue;
+    if (!found || dataset.name == wanted) found = dataset;
+  }
+  return found;
+}
+
 bool Workspace::Contains(DatasetType type, const std::string& name) const {
-  return Find(*this, type, name).has_value();
+  return Find(type, name).has_value();
 }
 
 FeatureClassPtr Workspace::OpenFeatureClass(const std::string& name) const {

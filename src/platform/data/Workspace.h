@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ class Workspace {
 
   /// Everything in the workspace, by name, the contents of its feature datasets included.
   std::vector<DatasetName> Datasets() const;
+  /// Where two names differ only in case, the one that is spelled as asked wins.
+  std::optional<DatasetName> Find(DatasetType type, const std::string& name) const;
   bool Contains(DatasetType type, const std::string& name) const;
 
   /// While a class is held, opening it again gives the same object.
