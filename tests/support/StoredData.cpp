@@ -135,9 +135,10 @@ std::string WriteLayer(const std::string& path, const NewLayer& layer) {
   if (!address.featureDataset.empty()) {
     options.SetNameValue("FEATURE_DATASET", address.featureDataset.c_str());
   }
-  OGRLayer* stored =
-      dataset->CreateLayer(address.name.c_str(), layer.system.empty() ? nullptr : &system,
-                           OGRFromOGCGeomType(layer.shapeType.c_str()), options.List());
+  const OGRwkbGeometryType type =
+      layer.shapeType == "None" ? wkbNone : OGRFromOGCGeomType(layer.shapeType.c_str());
+  OGRLayer* stored = dataset->CreateLayer(
+      address.name.c_str(), layer.system.empty() ? nullptr : &system, type, options.List());
   Require(stored != nullptr, path);
 
   for (const std::string& field : layer.fields) CreateField(*stored, field);

@@ -23,7 +23,7 @@ struct NewRow {
 };
 
 struct NewLayer {
-  std::string shapeType;  ///< "Point", "Polygon", "Point ZM", ...
+  std::string shapeType;  ///< "Point", "Polygon", "Point ZM", ...; "None" for a table.
   /// "Name:Type" with an optional "(width)" or "(width.decimals)" and an optional "=Alias". The
   /// types are String, Int16, Integer, Integer64, Float32, Real, Date and DateTime.
   std::vector<std::string> fields;
