@@ -1,5 +1,8 @@
 #include "framework/commands/clsPlotLayout.h"
 
+#include <memory>
+
+#include "plotlayout/frmPlotLayout.h"
 #include "util/ErrorHandling.h"
 
 namespace vantorel {
@@ -20,7 +23,14 @@ constexpr CommandTexts kTexts{
 clsPlotLayout::clsPlotLayout() : Command(kTexts) {}
 
 void clsPlotLayout::OnClick() {
-  Trap(kModule, "ICommand_OnClick", [&] { Context(); });
+  Trap(kModule, "ICommand_OnClick", [&] {
+    const ToolContext context = Context();
+    const auto dialog = std::make_shared<frmPlotLayout>();
+    dialog->ArcApplication(context);
+    dialog->Frame().SetCaption(" Plot Layout Parameters:");
+    dialog->Frame().SetVisible(true);
+    context.document.changed = true;
+  });
 }
 
 }  // namespace vantorel

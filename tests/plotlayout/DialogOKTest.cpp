@@ -1,0 +1,276 @@
+#include <cmath>
+
+#include "plotlayout/DialogFixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class PlotDialogOK : public PlotDialogFixture {
+ protected:
+  /// Presses OK, which must show `message` and leave dialog, settings and files as they were.
+  void ExpectRefusal(const Ui& dialog, const User::TextMatcher& title,
+                     const User::TextMatcher& message) {
+    const auto files = Snapshot(folder.path());
+    const auto settings = StoredSettings();
+    user.ExpectMessage(title, message);
+    dialog.Click("cmdOK");
+    ASSERT_TRUE(dialog.IsOpen());
+    EXPECT_FALSE(extension.ShouldContinue);
+    EXPECT_EQ(StoredSettings(), settings);
+    EXPECT_TRUE(Snapshot(folder.path()) == files);
+  }
+
+  void ExpectMarked(const Ui& dialog, const std::string& control,
+                    const User::TextMatcher& message) {
+    SCOPED_TRACE(control);
+    ExpectRefusal(dialog, testing::_, message);
+    EXPECT_EQ(dialog.BackColor(control), kYellow);
+    EXPECT_TRUE(dialog.HasFocus(control));
+  }
+
+  std::vector<VariantStream::Variant> StoredSettings() const {
+    VariantStream stream;
+    extension.Save(stream);
+    return stream.values();
+  }
+};
+
+TEST_F(PlotDialogOK, RefusesEachBadNumberWithItsOwnMessage) {
+  AddStands();
+  const std::string count =
+      "No Number of Plots per Stand Specified!\r\n\r\n"
+      "Please specify the number of plot points you wish to generate in each stand...";
+  const std::string start =
+      "No Starting Number specified!\r\n\r\n"
+      "Please specify the number to start naming points with...";
+  const std::string spacing =
+      "-Axis Spacing Distance Specified!\r\n\r\n"
+      "Please specify your desired spacing between points...";
+  const std::string ratio = "-Value of User-Defined Ratio!\r\n\r\nPlease specify ";
+  const struct {
+    int method;
+    std::string box, text, message;
+  } cases[] = {
+      {0, "txtNumPlots", " ", count},
+      {0, "txtNumPlots", "-3", count},
+      {0, "txtNumPlots", "2147483648", count},
+      {0, "txtXRatio", "x", "Invalid Value for X" + ratio + "the X-value for the X/Y ratio..."},
+      {0, "txtYRatio", "-2", "Invalid Value for Y" + ratio + "the Y-value for the X/Y ratio..."},
+      {0, "txtXRatio", "0",
+       "Invalid Value for X" + ratio + "a non-zero X-value for the X/Y ratio..."},
+      {2, "txtXSpacing", "0", "No X" + spacing},
+      {2, "txtYSpacing", "-1", "No Y" + spacing},
+      {2, "txtGridOrientation", "-",
+       "No Grid Orientation Specified!\r\n\r\nPlease specify your angle to generate the array "
+       "over..."},
+      {2, "txtBuffer", "",
+       "No Buffer Distance Specified!\r\n\r\nPlease specify your internal buffer distance..."},
+      {2, "txtGridStartingNumber", "", start},
+      {2, "txtGridStartingNumber", "99999999999", start},
+  };
+  extension.SpacingRatioOptionIndex = static_cast<int>(SpacingRatioOption::kUser);
+  const Ui dialog = OpenComplete();
+  for (const auto& [method, box, text, message] : cases) {
+    dialog.Choose("cbxPlotsOption", kSpacingMethodTexts[method]);
+    dialog.Paste(box, text);
+    ExpectMarked(dialog, box, message);
+    dialog.Paste(box, "1");
+    EXPECT_EQ(dialog.BackColor(box), kWhite) << box;
+  }
+}
+
+TEST_F(PlotDialogOK, AsksForTheMissingFieldsInTheOrderOfTheDialog) {
+  AddStands();
+  extension.PlotOptionIndex = static_cast<int>(SpacingMethod::kCountField);
+  extension.OrientationFromField = true;
+  extension.ForceAnchorPoint = extension.AnchorPointOption = 1;
+  const Ui dialog = Open();
+  dialog.Type("txtAnchorX", "1");
+  dialog.Type("txtAnchorY", "2");
+  ExpectMarked(dialog, "cbxPlotsField", StartsWith("No Plot Count Attribute Field selected!"));
+
+  dialog.Choose("cbxPlotsOption", kSpacingMethodTexts[3]);
+  for (const auto& [list, role] : {std::pair{"cbxXSpacing", "No X-Spacing"},
+                                   {"cbxYSpacing", "No Y-Spacing"},
+                                   {"cbxOrientationField", "No Orientation"}}) {
+    ExpectMarked(dialog, list, StartsWith(std::string(role) + " Attribute Field selected!"));
+    dialog.Choose(list, "Across");
+    EXPECT_EQ(dialog.BackColor(list), kWhite) << list;
+  }
+  ExpectMarked(dialog, "cbxAnchorLayer", StartsWith("No Anchor Point Feature Class selected!"));
+}
+
+TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
+  AddStands();
+  WriteBytes(folder / "Broken.gdb", "no geodatabase");
+  const std::string advice =
+      "'\r\n\r\nPlease specify a new filename for the Stand Points feature class...";
+  const std::string missing = "Specified Directory does not exist!\r\n\r\n--> Directory = '";
+  const std::pair<std::string, User::TextMatcher> cases[] = {
+      {"Stands.shp", "Specified filename already exists!\r\n\r\n--> Workspace = '" + folder.path() +
+                         "'\r\n--> Filename = 'Stands.shp" + advice},
+      {"gone/Plots.shp", missing + folder / "gone" + advice},
+      {"Stands.dbf/Plots.shp", missing + folder / "Stands.dbf" + advice},
+  };
+  const Ui dialog = OpenComplete();
+  for (const auto& [path, message] : cases) {
+    dialog.Paste("txtOutput", folder / path);
+    ExpectMarked(dialog, "txtOutput", message);
+  }
+
+  dialog.Paste("txtOutput", folder / "Broken.gdb/Plots");
+  user.ExpectMessage(AllOf(StartsWith("Failed to check workspace!"), HasSubstr("Broken.gdb")));
+  dialog.Click("cmdOK");
+  EXPECT_EQ(dialog.BackColor("txtOutput"), kYellow);
+  EXPECT_THAT(TakeErrorLog(), HasSubstr("Broken.gdb"));
+}
+
+TEST_F(PlotDialogOK, RefusesDataThatLieInNoKnownSystem) {
+  AddStands("Sketch.shp", "");
+  AddStands();
+  AddPoints("Loose.shp", "");
+  AddPoints();
+  const auto expectInvalid = [&](const Ui& dialog, const std::string& subject,
+                                 const std::string& advice) {
+    ExpectRefusal(dialog,
+                  "Invalid Spatial Reference:", AllOf(HasSubstr(subject), HasSubstr(advice)));
+  };
+
+  const Ui existing = OpenComplete();
+  AddTo(existing, "Loose");
+  expectInvalid(existing, "'Loose':", "different point ID layer");
+  existing.Choose("lbxPolygons", "Sketch");
+  expectInvalid(existing, "'Sketch':", "different stand layer");
+
+  const Ui anchored = OpenComplete();
+  anchored.Choose("lbxPolygons", "Sketch");
+  AnchorOn(anchored, "Loose");
+  ExpectMarked(anchored, "txtAnchorY", StartsWith("Unknown Coordinate System for Anchor Point!"));
+  EXPECT_EQ(anchored.BackColor("txtAnchorX"), kYellow);
+  anchored.Choose("cbxAnchorLayer", "Cruise");
+  expectInvalid(anchored, "'Plots.shp' (your new points feature class):", "copied from");
+}
+
+TEST_F(PlotDialogOK, RunsWhatWasTypedAndProposesItAgain) {
+  AddStands()->Select({1});
+  extension.XRatio = 5;
+  const Ui dialog = Open();
+  dialog.Choose("cbxPlotsOption", kSpacingMethodTexts[2]);
+  dialog.Choose("cbxUnits", "Meters");
+  dialog.Choose("cbxSpacingRatioOptions", kSpacingRatioTexts[1]);
+  dialog.Retype("txtXSpacing", "30");
+  dialog.Retype("txtGridOrientation", "360");
+  dialog.Retype("txtBuffer", "50");
+  dialog.Choose("cbxBufferUnits", "Feet");
+  dialog.Retype("txtGridStartingNumber", "101");
+  AnchorAt(dialog, "500210", "4000050");
+  dialog.Click("cmdOK");
+
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_TRUE(extension.ShouldContinue);
+  EXPECT_EQ(extension.XRatio, 1);
+  // The buffer of 15.24 m takes the column at 500210.
+  const StoredLayer plots = ReadLayer(folder / "Plots.shp");
+  EXPECT_THAT(plots.Column("PlotID"), testing::UnorderedElementsAre("101", "102"));
+  for (const XY plot : plots.Positions()) {
+    EXPECT_NEAR(std::abs(plot.x - 500255), 15, 1e-3);
+    EXPECT_NEAR(plot.y, 4000050, 1e-3);
+  }
+
+  const Ui next = Open();
+  const std::pair<std::string, std::string> proposals[] = {
+      {"cbxPlotsOption", kSpacingMethodTexts[2]},
+      {"cbxSpacingRatioOptions", kSpacingRatioTexts[1]},
+      {"cbxUnits", "Meters"},
+      {"txtXSpacing", "30"},
+      {"txtYSpacing", "60"},
+      {"txtGridOrientation", "360"},
+      {"txtBuffer", "50"},
+      {"cbxBufferUnits", "Feet"},
+      {"txtGridStartingNumber", "1"},
+      {"txtOutput", folder / "Plots_2.shp"},
+      {"txtAnchorX", ""},
+  };
+  for (const auto& [control, text] : proposals) EXPECT_EQ(next.Text(control), text) << control;
+  EXPECT_TRUE(next.IsChecked("chkApplyAnchor"));
+}
+
+TEST_F(PlotDialogOK, AppendsByTheChosenFieldsAndRemembersTheirNames) {
+  AddStands();
+  AddPoints();
+  const Ui dialog = Open();
+  dialog.Choose("cbxPlotsOption", kSpacingMethodTexts[3]);
+  dialog.Choose("cbxUnits", "Meters");
+  dialog.Choose("cbxXSpacing", "Across");
+  dialog.Choose("cbxYSpacing", "Along");
+  dialog.Click("lblOrientField");
+  dialog.Choose("cbxOrientationField", "Turn");
+  AddTo(dialog, "Cruise");
+  dialog.Click("chkGridStartAtHighest");
+  dialog.Click("cmdOK");
+
+  // Around each centre: 3 by 1 plots in the first stand, 3 by 3 in the second.
+  const StoredLayer plots = ReadLayer(folder / "Cruise.shp");
+  ASSERT_EQ(plots.rows.size(), 2u + 3 + 9);
+  EXPECT_EQ(plots.Column("Plot").back(), "24");
+  EXPECT_EQ(extension.DirectoryPath, "");
+  EXPECT_EQ(extension.StandIDHistory, "StandID,Stand_ID,ID,Name");
+  EXPECT_THAT(extension.XSpacingHistory, EndsWith(",Across"));
+  EXPECT_THAT(extension.YSpacingHistory, EndsWith(",Along"));
+  EXPECT_THAT(extension.OrientationHistory, EndsWith(",Turn"));
+  EXPECT_THAT(extension.ExistingIDHistory, EndsWith(",Plot"));
+
+  const Ui next = Open();
+  EXPECT_TRUE(next.IsVisible("cbxOrientationField"));
+  EXPECT_EQ(next.Text("cbxOrientationField"), "Turn");
+  EXPECT_TRUE(next.IsChecked("chkGridStartAtHighest"));
+}
+
+TEST_F(PlotDialogOK, RemembersAGeodatabaseAUserRatioAndTheCountField) {
+  AddStands("Forest.gdb/Stands");
+  const Ui dialog = Open();
+  dialog.Choose("cbxPlotsOption", kSpacingMethodTexts[1]);
+  dialog.Choose("cbxPlotsField", "Quota");
+  dialog.Choose("cbxSpacingRatioOptions", kSpacingRatioTexts[3]);
+  dialog.Retype("txtXRatio", "3");
+  dialog.Retype("txtYRatio", "1.5");
+  dialog.Paste("txtOutput", folder / "Forest.gdb/Plots");
+  dialog.Click("cmdOK");
+  EXPECT_THAT(ReadLayer(folder / "Forest.gdb/Plots").rows, Not(IsEmpty()));
+
+  const Ui next = Open();
+  EXPECT_EQ(next.Text("txtOutput"), folder / "Forest.gdb/Plots_2");
+  EXPECT_EQ(next.Text("cbxPlotsField"), "Quota");
+  EXPECT_EQ(next.Text("txtXRatio"), "3");
+  EXPECT_EQ(next.Text("txtYRatio"), "1.5");
+}
+
+TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {
+  constexpr char kUtm16OnNad27[] = "EPSG:26716";
+  // So small that it misses the anchor unless both are shifted alike.
+  AddLayer("Stands.shp", {"Polygon",
+                          {"Name:String"},
+                          {{BoxWkt(500049, 4000049, 500051, 4000051), {"A"}}},
+                          kUtm16OnNad27});
+  AddLayer("Corner.shp", {"Point", {}, {{PointWkt(500050, 4000050)}}, kUtm16OnNad27});
+  AddLayer("Cruise.shp", {"Point", {"Plot:String"}, {}, "EPSG:32616"});
+  extension.PlotOptionIndex = static_cast<int>(SpacingMethod::kSpacing);
+  const Ui dialog = Open();
+  AddTo(dialog, "Cruise");
+  AnchorOn(dialog, "Corner");
+  dialog.Click("cmdOK");
+
+  const std::vector<XY> plots = ReadLayer(folder / "Cruise.shp").Positions();
+  ASSERT_EQ(plots.size(), 1u);
+  EXPECT_NEAR(plots[0].x, 0, 0.01);
+  EXPECT_NEAR(plots[0].y, 0, 0.01);
+}
+
+}  // namespace
+}  // namespace vantorel::test
