@@ -8,7 +8,8 @@ namespace {
 // In twips.
 constexpr Size kClientSize{7650, 10215};
 constexpr int kGap = 60;
-constexpr int kCaptionDrop = 45;
+constexpr int kCheckBoxGap = 45;
+constexpr int kCaptionDrop = 75;
 
 int RightOf(const Control& control) { return control.left() + control.width(); }
 int BottomOf(const Control& control) { return control.top() + control.height(); }
@@ -68,7 +69,7 @@ void PlotLayoutDesign::LayOutSharedPlaces() {
 
   PlaceOver(cbxExistingPointLayer, txtOutput);
   Place(cbxExistingIDField, RightOf(cbxExistingPointLayer) + kGap, cbxExistingPointLayer.top());
-  Place(chkGridStartAtHighest, txtOutput.left(), BottomOf(txtOutput) + kCaptionDrop);
+  Place(chkGridStartAtHighest, txtOutput.left(), BottomOf(txtOutput) + kCheckBoxGap);
 
   Place(cbxAnchorLayer, RightOf(imgBack) - cbxAnchorLayer.width() - kGap,
         lblClickOnScreen.top() - kGap);

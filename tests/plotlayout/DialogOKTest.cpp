@@ -268,8 +268,9 @@ TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {
 
   const std::vector<XY> plots = ReadLayer(folder / "Cruise.shp").Positions();
   ASSERT_EQ(plots.size(), 1u);
-  EXPECT_NEAR(plots[0].x, 0, 0.01);
-  EXPECT_NEAR(plots[0].y, 0, 0.01);
+  // By cs2cs with the shift of the eastern states, +towgs84=-9,161,179.
+  EXPECT_NEAR(plots[0].x, 500049.439, 0.01);
+  EXPECT_NEAR(plots[0].y, 4000264.128, 0.01);
 }
 
 }  // namespace
