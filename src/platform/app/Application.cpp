@@ -91,7 +91,6 @@ void Application::ReplaceDocument(DocumentContent content, const std::string& pa
   // The path comes first: an extension logs a bad stream beside the document that holds it.
   document_.path = AbsolutePath(path);
   document_.hasFile = hasFile;
-  document_.changed = false;
   document_.focusMap = std::move(content.map);
   document_.pageLayoutGraphics.clear();
   document_.selectedItems.clear();
@@ -103,6 +102,7 @@ void Application::ReplaceDocument(DocumentContent content, const std::string& pa
   }
   document_.UpdateContents();
   document_.activeView.Refresh();
+  document_.changed = false;
 }
 
 std::vector<IPersistVariant*> Application::PersistentExtensions() const {

@@ -9,6 +9,7 @@
 #include "platform/os/Error.h"
 #include "platform/os/Files.h"
 #include "platform/os/Overloaded.h"
+#include "platform/os/Text.h"
 
 namespace vantorel {
 namespace {
@@ -213,6 +214,8 @@ DocumentContent Parse(const std::string& bytes, const fs::path& folder) {
 }
 
 }  // namespace
+
+bool IsDocumentPath(const std::string& path) { return EndsWithNoCase(path, kDocumentExtension); }
 
 DocumentContent ReadDocumentFile(const std::string& path) {
   const std::string bytes = ReadFile(path);

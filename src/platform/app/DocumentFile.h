@@ -13,6 +13,9 @@ namespace vantorel {
 
 inline constexpr char kDocumentExtension[] = ".vmap";
 
+/// By its ending alone.
+bool IsDocumentPath(const std::string& path);
+
 /// One entry of a map's transformation set, as a document holds it.
 struct StoredTransformation {
   int code = 0;
