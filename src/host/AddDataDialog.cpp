@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "host/DataSources.h"
@@ -48,7 +49,7 @@ void AddDataDialog::LayOut() {
   connect(up, &QToolButton::clicked, this, [this] { GoTo(PathOf("..")); });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  buttons->addButton("&Add", QDialogButtonBox::AcceptRole);
+  buttons->addButton("&Add", QDialogButtonBox::AcceptRole)->setObjectName("add");
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { AddChosen(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

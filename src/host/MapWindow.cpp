@@ -14,6 +14,7 @@
 #include "host/Theme.h"
 #include "host/TransformationsDialog.h"
 #include "platform/forms/Form.h"
+#include "platform/os/System.h"
 
 namespace vantorel::host {
 namespace {

@@ -6,8 +6,6 @@
 
 namespace vantorel::host {
 
-inline constexpr char kProductName[] = "Vantorel Tools";
-
 inline QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 /// A tooltip that shows `text` as it stands, whatever it looks like.

@@ -42,6 +42,8 @@ TransformationsDialog::TransformationsDialog(MapDocument& document, QWidget* par
   setObjectName("transformationsDialog");
   setWindowTitle("Geographic Transformations");
   inUseList_->setObjectName("inUse");
+  set_->setObjectName("set");
+  remove_->setObjectName("remove");
   candidateList_->setObjectName("candidates");
   candidateList_->setPlaceholderText("None is known between these two");
   LayOut();

@@ -8,7 +8,6 @@
 #include "framework/commands/Registration.h"
 #include "host/Arguments.h"
 #include "host/MapWindow.h"
-#include "host/Messages.h"
 #include "platform/os/System.h"
 
 namespace vantorel::host {
@@ -31,6 +30,9 @@ std::unique_ptr<QApplication> ConnectToDisplay(char** argv) {
   qInstallMessageHandler(usual);
   // Qt has adopted the user's locale, but the C libraries must write numbers with a point.
   std::setlocale(LC_NUMERIC, "C");
+  // The icons and the map are drawn for a light ground, whatever the desktop's.
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(QPalette(QColor(243, 243, 241)));
   return qt;
 }
 

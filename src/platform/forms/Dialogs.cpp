@@ -10,11 +10,10 @@
 
 #include "platform/forms/Toolkit.h"
 #include "platform/os/Error.h"
+#include "platform/os/System.h"
 
 namespace vantorel {
 namespace {
-
-constexpr char kProductName[] = "Vantorel Tools";
 
 struct Answer {
   QMessageBox::StandardButton button;

@@ -4,6 +4,8 @@
 
 namespace vantorel {
 
+inline constexpr char kProductName[] = "Vantorel Tools";
+
 /// "major.minor.revision".
 std::string LibraryVersion();
 /// The folder of the running executable, without a trailing separator.
