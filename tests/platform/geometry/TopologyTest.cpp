@@ -104,6 +104,11 @@ TEST(Buffer, NeitherLosesASmallCoreNorInventsOne) {
   const Polygon stand = PolygonOf(
       "POLYGON((73.2 -66.8,-14 -98.5,-89.3 -14.7,-99.1 4.1,-26.5 93.7,53.6 79.5,73.2 -66.8))");
   EXPECT_FALSE(Buffer(stand, -64.05).IsEmpty());
+  // No point in this one is 88 m from the edge, but its ring turns inside out.
+  const Polygon roundish = PolygonOf(
+      "POLYGON((87.2 -0.2,71.7 -54.5,22.1 -86.4,-31.1 -86.3,-75.6 -41.9,-92.9 7.8,-68.1 59.1,"
+      "-10.4 95.6,28.4 83.9,77.7 36,87.2 -0.2))");
+  EXPECT_TRUE(Buffer(roundish, -88).IsEmpty());
 
   std::mt19937 random(1);
   for (int sides = 3; sides <= 16; ++sides) {
