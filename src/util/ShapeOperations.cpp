@@ -18,7 +18,8 @@ Polygon PolygonOf(const Envelope& envelope) {
 Polygon BufferInLocalProjection(const Geometry& shape, double meters) {
   const Envelope bounds = EnvelopeOf(shape);
   if (bounds.IsEmpty()) return {{}, bounds.spatialReference};
-  const LocalProjection local(bounds.Center());
+  const double unit = bounds.spatialReference->DegreesPerUnit();
+  const LocalProjection local({bounds.Center().x * unit, bounds.Center().y * unit});
   Geometry projected = local.ToMeters(shape);
   if (auto* polygon = std::get_if<Polygon>(&projected)) *polygon = Simplify(*polygon);
   return Simplify(local.ToDegrees(Simplify(Buffer(projected, meters)), bounds.spatialReference));

@@ -16,7 +16,7 @@ struct GeographicBuffer {
   std::string errorText;           ///< Set when the shape was refused for not being geographic.
 };
 
-/// Everything within `meters` of a shape in longitude and latitude, measured in the local
+/// Everything within `meters` of a shape in a geographic system, measured in the local
 /// projection around its centre. A negative distance shrinks a polygon, possibly to an empty one.
 GeographicBuffer BufferGeographic(const Geometry& geometry, double meters);
 

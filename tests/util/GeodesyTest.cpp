@@ -132,6 +132,12 @@ TEST(GeodesyTest, AGeographicBufferIsMeasuredInMetres) {
   for (XY corner : circle.parts.at(0).outer)
     EXPECT_NEAR(MetersBetween({-120, 60}, corner), 100, 0.1);
 
+  const Point inGrads{2, 50, SpatialReference::FromCode(4807)};
+  const Polygon aroundIt = BufferGeographic(inGrads, 100).polygon.value();
+  for (XY grads : aroundIt.parts.at(0).outer) {
+    EXPECT_NEAR(MetersBetween({1.8, 45}, {grads.x * 0.9, grads.y * 0.9}), 100, 0.1);
+  }
+
   const Envelope stand{-120.01, 60, -120, 60.01, nad83};
   const Envelope core = EnvelopeOf(BufferGeographic(stand, -50).polygon.value());
   EXPECT_NEAR(MetersBetween({core.xMin, 60}, {stand.xMin, 60}), 50, 0.1);

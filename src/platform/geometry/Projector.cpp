@@ -19,6 +19,10 @@ const PJ* ProjSystem(const SpatialReferencePtr& system) {
   return system->definition().system.get();
 }
 
+double DegreesPerUnitOf(const SpatialReferencePtr& system) {
+  return IsGeographic(system) ? system->DegreesPerUnit() : 1;
+}
+
 /// How a geographic system writes its angles. Between the steps they are degrees from Greenwich.
 class Angles {
  public:
@@ -265,14 +269,18 @@ XY LocalProjection::ToDegrees(XY meters) const {
 }
 
 Geometry LocalProjection::ToMeters(Geometry geometry) const {
-  return MoveShape(
-      std::move(geometry), [this](XY degrees) { return ToMeters(degrees); }, nullptr);
+  const double unit = DegreesPerUnitOf(SpatialReferenceOf(geometry));
+  const auto project = [&](XY own) { return ToMeters(XY{own.x * unit, own.y * unit}); };
+  return MoveShape(std::move(geometry), project, nullptr);
 }
 
 Polygon LocalProjection::ToDegrees(Polygon polygon, SpatialReferencePtr geographicSystem) const {
-  return MovePolygon(
-      std::move(polygon), [this](XY meters) { return ToDegrees(meters); },
-      std::move(geographicSystem));
+  const double unit = DegreesPerUnitOf(geographicSystem);
+  const auto unproject = [&](XY meters) {
+    const XY degrees = ToDegrees(meters);
+    return XY{degrees.x / unit, degrees.y / unit};
+  };
+  return MovePolygon(std::move(polygon), unproject, std::move(geographicSystem));
 }
 
 }  // namespace vantorel

@@ -48,7 +48,8 @@ class LocalProjection {
   /// Longitudes run on from the centre's and are not wrapped at the 180th meridian.
   XY ToDegrees(XY meters) const;
 
-  /// Vertex by vertex. The result has no spatial reference.
+  // Vertex by vertex. A geographic shape's angles are in its system's own unit, grads for instance;
+  // a shape in metres has no spatial reference.
   Geometry ToMeters(Geometry geometry) const;
   Polygon ToDegrees(Polygon polygon, SpatialReferencePtr geographicSystem) const;
 
