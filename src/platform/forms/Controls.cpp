@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Toolkit.h"
@@ -136,6 +137,8 @@ void OptionButton::Place() {
 
 CheckBox::CheckBox(Form& form, const std::string& name, const Bounds& bounds)
     : Control(form, new QCheckBox(&form.widget()), name, bounds) {
+  const int side = widget().style()->pixelMetric(QStyle::PM_IndicatorWidth);
+  widget().setMinimumSize(side, side);  // A design of 195 twips would cut the box's outline.
   QObject::connect(&AsButton(*this), &QAbstractButton::toggled,
                    [this] { container().Raise(onClick); });
 }

@@ -36,12 +36,12 @@ void FormWindow::resizeEvent(QResizeEvent*) {
   if (size() != ToPixels(clientSize_)) AdoptSize(ToTwips(size()));
 }
 
+// Qt gives a disabled window no keys, but it does give it the close box.
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->setAccepted(isEnabled());
   if (isEnabled()) form_.Unload();
 }
 
-// Qt gives a disabled window no keys, but it does give it the close box.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {
     close();

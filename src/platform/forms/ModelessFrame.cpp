@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Form.h"

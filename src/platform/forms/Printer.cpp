@@ -1,5 +1,6 @@
 #include "platform/forms/Printer.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 
 #include "platform/forms/PrinterDevice.h"
@@ -18,6 +19,13 @@ constexpr int kDotsPerInch = 300;
   throw Error(ErrorNumber::kPrinter,
               "Cannot " + what + " on " +
                   (file.isEmpty() ? printer.printerName() : file).toStdString() + ".");
+}
+
+/// Qt does not notice when the disk fills up under a PDF file.
+bool IsCutShort(const QString& pdfPath) {
+  if (!QFileInfo(pdfPath).isFile()) return false;
+  QFile pdf(pdfPath);
+  return pdf.open(QFile::ReadOnly) && !pdf.readAll().trimmed().endsWith("%%EOF");
 }
 
 Size PointsToTwips(double width, double height) {
@@ -59,7 +67,8 @@ void Printer::NewPage() {
 }
 
 void Printer::EndDocument() {
-  if (!device_->Page().end() || device_->printer.printerState() == QPrinter::Error) {
+  if (!device_->Page().end() || device_->printer.printerState() == QPrinter::Error ||
+      IsCutShort(device_->printer.outputFileName())) {
     Fail(device_->printer, "finish printing");
   }
 }

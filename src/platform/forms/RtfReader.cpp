@@ -33,7 +33,7 @@ class Reader {
 
   void Read() {
     while (!rest_.empty()) ReadToken();
-    if (paragraphHasText_) EndParagraph();
+    if (paragraphHasText_) sink_.EndParagraph(group_.paragraph, group_.character);
   }
 
  private:
@@ -136,7 +136,7 @@ class Reader {
   }
 
   void EndParagraph() {
-    if (group_.destination != Destination::kBody && !rest_.empty()) return;
+    if (group_.destination != Destination::kBody) return;
     sink_.EndParagraph(group_.paragraph, group_.character);
     paragraphHasText_ = false;
   }

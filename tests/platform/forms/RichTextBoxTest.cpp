@@ -176,6 +176,12 @@ TEST_F(RichTextBoxTest, APrinterThatCannotStartIsNamed) {
   EXPECT_THAT([&] { printer->StartDocument(); }, FailsWith(pdf));
 }
 
+TEST_F(RichTextBoxTest, APdfCutShortByAFullDiskIsAFailure) {
+  box.SetText("report");
+  const FullDisk disk(1000);
+  EXPECT_THAT([&] { Print(); }, FailsWith(pdf));
+}
+
 TEST(Clipboard, OffersBothFormsAndForgetsTheEarlierOnes) {
   const QClipboard& clipboard = *QGuiApplication::clipboard();
   EXPECT_TRUE(SetClipboard("Forêt", "{\\rtf1 x}"));
