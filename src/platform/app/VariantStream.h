@@ -15,7 +15,7 @@ class VariantStream {
   VariantStream() = default;
   explicit VariantStream(std::vector<Variant> values) : values_(std::move(values)) {}
 
-  void Write(Variant value) { values_.push_back(std::move(value)); }
+  void Write(const auto& value) { values_.emplace_back(value); }
 
   // Convert the next value into `target`. They throw, and leave it as it was, at the end of the
   // stream (kOutOfRange) and on a value that does not convert (kTypeMismatch, kOverflow).
