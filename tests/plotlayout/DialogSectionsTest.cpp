@@ -46,6 +46,10 @@ TEST_F(PlotDialog, PreselectsTheLayersOfTheTableOfContentsAndTheirSelection) {
   EXPECT_EQ(dialog.Text("lblSelected"), "Selected Stands (n = 1)");
   EXPECT_TRUE(dialog.IsChecked("optSel"));
 
+  north->Select({0, 1});
+  dialog.Choose("lbxPolygons", "North");
+  EXPECT_EQ(dialog.Text("lblSelected"), "Selected Stands (n = 2)");
+
   dialog.Choose("lbxPolygons", "South");
   EXPECT_EQ(dialog.Text("lblSelected"), "Selected Stands (n = 0)");
   EXPECT_TRUE(dialog.IsChecked("optAll"));

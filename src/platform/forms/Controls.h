@@ -137,6 +137,7 @@ class ComboBox : public ListControl {
   void SetIndex(int index) override;
 };
 
+/// Clicking the chosen entry of a single-choice list once more raises onClick too.
 class ListBox : public ListControl {
  public:
   enum class Selection { kSingle, kMultiple };

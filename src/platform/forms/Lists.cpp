@@ -44,7 +44,17 @@ class ListWidget : public QListWidget {
  public:
   using QListWidget::QListWidget;
 
+  Handler onChosenAgain;
+
  private:
+  void mousePressEvent(QMouseEvent* event) override {
+    const QListWidgetItem* pressed = itemAt(event->position().toPoint());
+    const bool again = selectionMode() == SingleSelection && event->button() == Qt::LeftButton &&
+                       pressed && pressed->isSelected();
+    QListWidget::mousePressEvent(event);
+    if (again) onChosenAgain();
+  }
+
   // The user can replace a single choice, but not take it back, for which there is no event.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override {
@@ -59,7 +69,7 @@ DropDownWidget& AsDropDown(const Control& control) {
   return static_cast<DropDownWidget&>(control.widget());
 }
 
-QListWidget& AsList(const Control& control) { return static_cast<QListWidget&>(control.widget()); }
+ListWidget& AsList(const Control& control) { return static_cast<ListWidget&>(control.widget()); }
 
 /// Returns `index`, when the list has such an entry.
 int Checked(const ListControl& list, int index) {
@@ -109,7 +119,8 @@ void ComboBox::SetIndex(int index) {
 
 ListBox::ListBox(Form& form, const std::string& name, const Bounds& bounds, Selection selection)
     : ListControl(form, new ListWidget(&form.widget()), name, bounds) {
-  QListWidget& list = AsList(*this);
+  ListWidget& list = AsList(*this);
+  list.onChosenAgain = [this] { container().Raise(onClick); };
   list.setSelectionMode(selection == Selection::kSingle ? QListWidget::SingleSelection
                                                         : QListWidget::MultiSelection);
   QObject::connect(&list, &QListWidget::itemSelectionChanged,
