@@ -17,9 +17,11 @@ ContentsList::ContentsList(MapDocument& document, LayerCache& layers, QWidget* p
   setIconSize({20, 20});
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  setStyleSheet(
-      "QListWidget::item { padding: 4px 6px; }"
-      "QListWidget::item:selected { background: #DCEBDD; color: black; }");
+  setViewportMargins(6, 0, 6, 0);
+  QPalette colors = palette();
+  colors.setColor(QPalette::Highlight, kHighlightColor);
+  colors.setColor(QPalette::HighlightedText, Qt::black);
+  setPalette(colors);
   connect(this, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(); });
   connect(this, &QListWidget::itemChanged, this,
           [this](const QListWidgetItem* item) { TakeVisibility(*item); });
@@ -31,6 +33,7 @@ void ContentsList::Fill() {
   rows_ = document_.focusMap.AllLayers();
   for (const LayerPtr& layer : rows_) {
     auto* item = new QListWidgetItem(Qs(layer->name()), this);
+    item->setSizeHint({0, fontMetrics().height() * 2});
     item->setCheckState(layer->visible ? Qt::Checked : Qt::Unchecked);
     item->setSelected(std::ranges::count(document_.selectedItems, MapMemberPtr(layer)) > 0);
     Describe(*layer, *item);
