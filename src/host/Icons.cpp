@@ -100,6 +100,7 @@ QIcon DrawIcon(const std::function<void(QPainter&)>& draw) {
     draw(painter);
     painter.end();
     icon.addPixmap(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected);  // Or a swatch would be tinted.
   }
   return icon;
 }

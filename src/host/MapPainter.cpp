@@ -86,7 +86,7 @@ void MapPainter::DrawGraphics(const GraphicsContainer& graphics, const Map& map)
     try {
       Draw(ShapesOf(graphic.geometry, map), GraphicStyle(graphic.symbol));
     } catch (const Error&) {
-      // The layers in the graphic's system have reported why it cannot be projected.
+      // A message on every painting would make the window unusable.
     }
   }
 }
