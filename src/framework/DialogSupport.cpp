@@ -1,5 +1,6 @@
 #include "framework/DialogSupport.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/os/System.h"
@@ -68,6 +69,17 @@ int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
     list.AddItem(layer->name());
   }
   return preferred;
+}
+
+void ListFields(ListControl& list, const Fields& fields, const char* prompt) {
+  list.Clear();
+  if (prompt) list.AddItem(prompt);
+  for (const Field& field : fields) list.AddItem(field.name);
+}
+
+int LastFieldThat(const Fields& fields, const std::function<bool(const Field&)>& matches) {
+  return static_cast<int>(fields.rend() - std::find_if(fields.rbegin(), fields.rend(), matches)) -
+         1;
 }
 
 bool IsShapeMeasure(const Field& field) {

@@ -2,6 +2,7 @@
 
 // What the tools' dialogs have in common.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace vantorel {
 
 /// The font of a dialog's version label.
 inline const Font kToolVersionFont{"Arial", 6.75, true};
+
+inline constexpr char kSelectFieldPrompt[] = "<-- Select Field -->";
 
 /// "Tool Version " and the library's version.
 std::string ToolVersionCaption();
@@ -41,6 +44,13 @@ std::vector<FeatureLayerPtr> LayersOfShape(const Map& map, GeometryType shapeTyp
 /// `preferredName`, or ListControl::kNoEntry.
 int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
                std::string_view preferredName);
+
+/// Replaces a list's entries by the prompt, if there is one, and the fields' names.
+void ListFields(ListControl& list, const Fields& fields, const char* prompt = nullptr);
+
+/// The position of the last field that matches, or ListControl::kNoEntry. After a prompt, one more
+/// is that field's entry or else the prompt's.
+int LastFieldThat(const Fields& fields, const std::function<bool(const Field&)>& matches);
 
 /// True for "Shape_Area" and "Shape_Length" in any case, which a geodatabase keeps by itself.
 bool IsShapeMeasure(const Field& field);

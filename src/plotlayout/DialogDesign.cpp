@@ -24,7 +24,7 @@ void PlaceOver(Control& control, const Control& partner) {
 
 }  // namespace
 
-PlotLayoutDesign::PlotLayoutDesign() : Form(kModule, {}, kClientSize, Border::kNone) {
+PlotLayoutDesign::PlotLayoutDesign() : ToolDialog(kModule, {}, kClientSize, Border::kNone) {
   SetFonts();
   SetToolTips();
   LayOutSharedPlaces();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "framework/ToolDialog.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Form.h"
 
 namespace vantorel {
 
 /// The plot layout dialog as it is drawn: every control with its place, caption and picture, in tab
 /// order. It knows nothing of what they do.
-class PlotLayoutDesign : public Form {
+class PlotLayoutDesign : public ToolDialog {
   /// The design is drawn in pixels.
   static constexpr Bounds At(int left, int top, int width, int height) {
     return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel,

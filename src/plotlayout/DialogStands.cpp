@@ -47,21 +47,14 @@ Fields frmPlotLayout::OfferedFields(const FeatureLayer& layer, FieldTypeMask typ
   return fields;
 }
 
-void frmPlotLayout::ListFields(ListControl& list, const Fields& fields, const char* prompt) {
-  list.Clear();
-  if (prompt) list.AddItem(prompt);
-  for (const Field& field : fields) list.AddItem(field.name);
-}
-
 int frmPlotLayout::LastRemembered(const Fields& fields, HistoryLookup isKnown) const {
-  const auto last = std::find_if(fields.rbegin(), fields.rend(), [&](const Field& field) {
+  return LastFieldThat(fields, [&](const Field& field) {
     return (this->*isKnown)(field.name) || (this->*isKnown)(field.alias);
   });
-  return static_cast<int>(fields.rend() - last) - 1;
 }
 
 void frmPlotLayout::ListNumericFields(ComboBox& list, HistoryLookup isKnown) {
-  ListFields(list, pNumericFields, "<-- Select Field -->");
+  ListFields(list, pNumericFields, kSelectFieldPrompt);
   list.SetIndex(LastRemembered(pNumericFields, isKnown) + 1);
 }
 

@@ -3,26 +3,16 @@
 #include "platform/os/Numbers.h"
 #include "platform/os/Overloaded.h"
 #include "plotlayout/RunTexts.h"
-#include "util/TimeTexts.h"
 
 namespace vantorel {
 namespace {
 
 constexpr char kBlankLine[] = R"(\par )";
-constexpr int kTimingFontPoints = 8;
 
 /// An indented line with a dark red label. The label ends its colour itself, because the blanks
 /// on either side of that differ from line to line.
 void AppendItem(RichTextReport& report, const std::string& label, const std::string& value) {
   report.Append(R"(\par \tab\cf2 )" + label, value);
-}
-
-void AppendOpening(RichTextReport& report) {
-  report.Append(R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fcharset0 Arial;})"
-                R"({\f1\fnil\fcharset0 MS Sans Serif;}})");
-  report.Append(R"({\colortbl ;\red0\green0\blue255;\red128\green0\blue0;})");
-  report.Append(R"(\viewkind4\uc1\pard\qc\tx360\b\f0\fs20 Plot Generation Complete\b0 )");
-  report.Append(R"(\par \pard\tx360\ul\b\fs16 Parameters)");
 }
 
 void AppendStands(RichTextReport& report, const PlotLayoutParameters& parameters,
@@ -155,7 +145,8 @@ std::string OutcomeText(const StandOutcome& outcome, const BufferParameters& buf
 PlotLayoutReport::PlotLayoutReport(const PlotLayoutParameters& parameters,
                                    const ChosenFeatures& stands, const PlotOutput& output)
     : parameters_(parameters) {
-  AppendOpening(report_);
+  report_.AppendOpening(R"(\red0\green0\blue255;\red128\green0\blue0;)",
+                        "Plot Generation Complete");
   AppendStands(report_, parameters, stands);
   AppendSpacing(report_, parameters);
   AppendOrientationAndBuffer(report_, parameters);
@@ -182,10 +173,7 @@ std::string PlotLayoutReport::Close(const DateTime& start, const DateTime& end,
   }
   report_.Append(kBlankLine);
   report_.Append(R"(\par \pard\qc\tx360 ----------------------------------)");
-  report_.Append(R"(\par \i )" + ReturnTimeElapsedRTF(start, end, kTimingFontPoints) +
-                 R"(\i0\fs20 )");
-  report_.Append(R"(\par \pard\f1\fs17 )");
-  report_.Append(R"(\par })");
+  report_.AppendClosing(start, end);
   return report_.text();
 }
 

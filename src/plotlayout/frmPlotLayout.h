@@ -63,9 +63,6 @@ class frmPlotLayout final : public PlotLayoutDesign {
   using KeyFilter = void (*)(int& keyAscii, TextBox& box);
 
   // frmPlotLayout.cpp
-  /// `handler` is a member, or a callable without arguments; it runs in a trap called `name`.
-  template <class Steps>
-  void Connect(Handler& event, const char* name, Steps handler);
   /// For a control whose change only takes its mark away and has OK checked again.
   void ConnectPlain(Control& control, Handler& event, const char* name);
   static void ConnectFilter(TextBox& box, KeyFilter filter);
@@ -75,8 +72,6 @@ class frmPlotLayout final : public PlotLayoutDesign {
   static bool Shows(const ListControl& list, Code code) {
     return list.index() == static_cast<int>(code);
   }
-  const ToolContext& context() const { return context_.value(); }
-  clsExtension& extension() const { return context().extension; }
   void Form_Load();
   void Form_Unload();
   void cmdOK_Click();
@@ -101,7 +96,6 @@ class frmPlotLayout final : public PlotLayoutDesign {
   void ConnectStandSection();
   void lbxPolygons_Click();
   static Fields OfferedFields(const FeatureLayer& layer, FieldTypeMask types);
-  static void ListFields(ListControl& list, const Fields& fields, const char* prompt = nullptr);
   /// The position of the last field whose name or alias is known; -1 when there is none.
   int LastRemembered(const Fields& fields, HistoryLookup isKnown) const;
   void ListNumericFields(ComboBox& list, HistoryLookup isKnown);
@@ -167,7 +161,6 @@ class frmPlotLayout final : public PlotLayoutDesign {
   ForcedAnchor ReadClickedAnchor();
   ForcedAnchor ReadLayerAnchor();
 
-  std::optional<ToolContext> context_;
   ModelessFrame frame_{*this};
 
   // What the entries of the lists stand for. A list's leading prompt stands for nothing.
@@ -185,16 +178,5 @@ class frmPlotLayout final : public PlotLayoutDesign {
   bool booSettingYFromX = false;
   bool booSettingXFromY = false;
 };
-
-template <class Steps>
-void frmPlotLayout::Connect(Handler& event, const char* name, Steps handler) {
-  event = [this, name, handler] {
-    if constexpr (std::is_member_function_pointer_v<Steps>) {
-      Trap(kModule, name, [&] { (this->*handler)(); });
-    } else {
-      Trap(kModule, name, handler);
-    }
-  };
-}
 
 }  // namespace vantorel

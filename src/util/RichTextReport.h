@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/Clock.h"
+
 namespace vantorel {
 
 /// The text as RTF in plain ASCII. It shows as it is, but for control characters, which show as
@@ -17,6 +19,12 @@ class RichTextReport {
   void Append(std::string_view markup, std::string_view value = {},
               std::string_view closingMarkup = {});
   void Append(const RichTextReport& pieces) { text_ += pieces.text_; }
+
+  /// The header of a run's report: its fonts, the entries of its colour table, its centred title
+  /// and the heading "Parameters".
+  void AppendOpening(std::string_view colors, std::string_view title);
+  /// When the run began and ended, in italics, and the end of the document.
+  void AppendClosing(const DateTime& start, const DateTime& end);
 
   const std::string& text() const { return text_; }
 
