@@ -70,11 +70,8 @@ FeatureClassPtr CreatePlotClass(const NewOutput& request, const FeatureClass& st
 PlotOutput Prepare(const NewOutput& request, const PlotLayoutParameters& parameters) {
   const Workspace& workspace = request.workspace;
   const Field& source = parameters.stands.idField.field;
-  std::vector<std::string> taken;
-  if (workspace.IsFileSystem()) taken.push_back("FID");  // Every shapefile has it.
-
   const Field standId =
-      CopyOfStandIdField(source, FreeFieldName(workspace, source.name, taken), workspace);
+      CopyOfStandIdField(source, FreeFieldName(workspace, source.name), workspace);
   const Field plotId{.name = FreeFieldName(workspace, "PlotID", {standId.name}),
                      .type = FieldType::kString,
                      .length = kPlotIdLength};

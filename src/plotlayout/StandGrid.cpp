@@ -32,11 +32,17 @@ constexpr double kNearSteps = 100;
 XY Difference(XY to, XY from) { return {to.x - from.x, to.y - from.y}; }
 double Cross(XY a, XY b) { return a.x * b.y - a.y * b.x; }
 
-/// The node nearest to `target` of the plane grid through `anchor`. The strides are rounded as the
-/// coordinates there round them, so one leap ends on the very numbers that walking would reach.
+/// How far each of many steps leads, once the coordinates around `place` have rounded it. The first
+/// of them is no guide: a tie rounds it differently, and bisection does close in on ties.
+XY Stride(XY place, double length, double azimuth) {
+  const XY first = CalcPointNumbers(place, length, azimuth);
+  return Difference(CalcPointNumbers(first, length, azimuth), first);
+}
+
+/// The node nearest to `target` of the plane grid through `anchor`: where walking would arrive.
 XY Leap(XY anchor, XY target, Spacing spacing, const GridAxisAzimuths& axes) {
-  const XY east = Difference(CalcPointNumbers(target, spacing.x, axes.east), target);
-  const XY north = Difference(CalcPointNumbers(target, spacing.y, axes.north), target);
+  const XY east = Stride(target, spacing.x, axes.east);
+  const XY north = Stride(target, spacing.y, axes.north);
   const XY way = Difference(target, anchor);
   const double columns = std::round(Cross(way, north) / Cross(east, north));
   const double rows = std::round(Cross(east, way) / Cross(east, north));
