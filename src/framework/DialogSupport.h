@@ -28,6 +28,9 @@ void OpenManual();
 /// it to end at the bottom of `okButton`. That becomes its smallest size.
 void PlaceModalWindow(Form& form, const Control& okButton);
 
+/// True when one of the list's entries is chosen.
+inline bool HasEntry(const ListControl& list) { return list.index() != ListControl::kNoEntry; }
+
 /// Paints a rejected control yellow and gives it the focus.
 void MarkRejected(Control& control);
 /// Paints it white again.

@@ -23,7 +23,6 @@ int Centered(int screenTwips, int pixels) {
   return RoundToLong(screenTwips / 2.0 / kTwipsPerPixel - pixels / 2.0);
 }
 
-bool HasEntry(const ListControl& list) { return list.index() != ListControl::kNoEntry; }
 bool HasField(const ListControl& listWithPrompt) { return listWithPrompt.index() > 0; }
 bool HasText(const TextBox& box) { return !box.text().empty(); }
 

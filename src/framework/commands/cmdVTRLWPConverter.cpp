@@ -1,6 +1,9 @@
 #include "framework/commands/cmdVTRLWPConverter.h"
 
+#include "framework/commands/ModalTool.h"
 #include "util/ErrorHandling.h"
+#include "waypoints/ConversionFunctions.h"
+#include "waypoints/frmLayerID.h"
 
 namespace vantorel {
 namespace {
@@ -20,7 +23,9 @@ constexpr CommandTexts kTexts{
 cmdVTRLWPConverter::cmdVTRLWPConverter() : Command(kTexts) {}
 
 void cmdVTRLWPConverter::OnClick() {
-  Trap(kModule, "ICommand_OnClick", [&] { Context(); });
+  Trap(kModule, "ICommand_OnClick", [&] {
+    RunModalTool<frmLayerID>(Context(), &clsExtension::frmLayerIDReturn, CreateWaypointFile);
+  });
 }
 
 }  // namespace vantorel

@@ -1,0 +1,170 @@
+#include <filesystem>
+
+#include "DialogFixture.h"
+#include "support/Region.h"
+#include "support/WorkingFolder.h"
+#include "waypoints/DuplicateCheck.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class DialogOK : public WaypointDialogFixture {
+ protected:
+  void ExpectProblems(const std::string& text) {
+    user.ExpectWindow("frmReportDialog", [=](const Ui& window) {
+      EXPECT_EQ(window.Title(), " Problems with Plot ID Values:");
+      EXPECT_EQ(window.Text("txtReport"), text);
+    });
+  }
+
+  void ClickRefusedOK(const Ui& dialog) {
+    dialog.Click("cmdOK");
+    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_FALSE(extension.ShouldContinue);
+    EXPECT_EQ(extension.frmLayerIDReturn, nullptr);
+  }
+
+  /// Throws when OK is refused.
+  WaypointParameters ClickOK(const Ui& dialog) {
+    dialog.Click("cmdOK");
+    if (dialog.IsOpen() || !extension.ShouldContinue || !extension.frmLayerIDReturn) {
+      throw std::runtime_error("OK was refused.");
+    }
+    return *extension.frmLayerIDReturn;
+  }
+};
+
+TEST_F(DialogOK, IDsThatWouldBeWrittenAlikeAreListedAndASelectionWithoutThemPasses) {
+  const FeatureLayerPtr plots = AddPlots(
+      {"A1", "B7", {}, "x,1", "a1", "x_1", "Ł", "x\n1", {}, "Ж", "é", "e"}, "Inventory.gdb/Plots");
+  plots->Select({1, 2, 3});
+  InDialog([&](const Ui& dialog) {
+    dialog.Click("optAll");
+    ExpectProblems(
+        "Duplicate Plot IDs Found:\n  --> A1:  n = 2\n  --> <Null>:  n = 2\n  --> x_1:  n = 3\n"
+        "  --> ?:  n = 2\n");
+    ClickRefusedOK(dialog);
+    EXPECT_TRUE(dialog.IsChecked("optAll"));
+    EXPECT_FALSE(dialog.IsVisible("txtProgress"));
+
+    dialog.Click("optSel");
+    const WaypointParameters result = ClickOK(dialog);
+    EXPECT_EQ(result.layer, plots);
+    EXPECT_FALSE(result.convertAll || result.standIdField || result.elevationField ||
+                 result.transform);
+  });
+}
+
+TEST_F(DialogOK, ALayerWithoutPointsIsRefused) {
+  AddPlots({});
+  InDialog([&](const Ui& dialog) {
+    ExpectProblems("No Features Found...");
+    ClickRefusedOK(dialog);
+  });
+}
+
+TEST_F(DialogOK, TheCheckReportsProgressOnlyWhenTheBarChanges) {
+  const Region german("de_DE");
+  const FeatureLayerPtr plots =
+      AddLayer("Plots.shp", {"Point", {"No:Real"}, {1234, {PointWkt(1, 2), {"1.5"}}}});
+  std::vector<std::string> bars;
+  EXPECT_EQ(FindPlotIdProblems({plots, {"No"}}, [&](const auto& bar) { bars.push_back(bar); }),
+            "Duplicate Plot IDs Found:\r\n  --> 1.5:  n = 1.234\r\n");
+
+  const std::string heading = "Checking for Duplicate Plot ID values:\r\n";
+  ASSERT_THAT(bars, SizeIs(121));  // Each percent from 0, and the 20 cells that fill between two.
+  EXPECT_EQ(bars.front(), heading + "[..............................]   0%");
+  EXPECT_THAT(bars, Contains(heading + "[=======.......................]  25%"));
+  EXPECT_EQ(bars.back(), heading + "[==============================] 100%");
+}
+
+TEST_F(DialogOK, ACheckThatFailsIsLoggedAndGivesTheOptionsBack) {
+  AddPlots({"1"});
+  InDialog([&](const Ui& dialog) {
+    std::filesystem::remove(folder / "Plots.shp");
+    ClickRefusedOK(dialog);
+    EXPECT_THAT(TakeErrorLog(), HasSubstr("cmdOK_Click"));
+    EXPECT_TRUE(dialog.IsVisible("optAll"));
+    EXPECT_FALSE(dialog.IsVisible("txtProgress"));
+  });
+}
+
+TEST_F(DialogOK, OverwritingIsAskedAboutAndEvenYesLeavesTheFileToTheWriter) {
+  AddPlots({"1"}, "Nowhere.shp", "");
+  const std::string old = folder / "Old.way";
+  WriteBytes(old, "old");
+  const auto expectQuestion = [&](MsgBoxResult answer) {
+    user.ExpectMessage(
+        "File Already Exists:",
+        "The file '" + old + "' already exists.  Do you wish to overwrite the existing file?",
+        answer);
+  };
+  InDialog([&](const Ui& dialog) {
+    for (const MsgBoxResult answer : {MsgBoxResult::kNo, MsgBoxResult::kCancel}) {
+      dialog.Retype("txtOutput", "x");
+      dialog.Paste("txtOutput", folder / "Old.txt");
+      EXPECT_EQ(dialog.BackColor("txtOutput"), kWhite);
+      expectQuestion(answer);
+      ClickRefusedOK(dialog);
+      EXPECT_EQ(dialog.BackColor("txtOutput"), kYellow);
+      EXPECT_TRUE(dialog.HasFocus("txtOutput"));
+    }
+    expectQuestion(MsgBoxResult::kYes);
+    user.ExpectMessage("Invalid Spatial Reference:", HasSubstr("'Nowhere'"));
+    ClickRefusedOK(dialog);
+    EXPECT_EQ(dialog.Text("txtOutput"), folder / "Old.txt");
+  });
+  EXPECT_EQ(ReadBytes(old), "old");
+}
+
+TEST_F(DialogOK, AnOutputThatIsNoFileInAnExistingFolderIsRefused) {
+  AddPlots({"1"});
+  std::filesystem::create_directory(folder / "Season.way");
+  const WorkingFolder here(folder.path());
+  const std::string noFile = "is not the name of a file!";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", noFile},
+      {"  ", noFile},
+      {folder / "", noFile},
+      {folder / "..", noFile},
+      {folder / "Season", "Season.way' " + noFile},
+      {"Bare", "does not exist!"},
+      {folder / "Plots.shp/Out", "does not exist!"},
+      {folder / "Gone/Out.way", "The specified folder '" + folder / "Gone/" +
+                                    "' does not exist!  Please specify a valid workspace."}};
+  const auto before = Snapshot(folder.path());
+  extension.DirectoryPath = "/last";
+  InDialog([&](const Ui& dialog) {
+    for (const auto& [typed, message] : cases) {
+      SCOPED_TRACE(typed);
+      dialog.Paste("txtOutput", typed);
+      user.ExpectMessage(HasSubstr(message));
+      ClickRefusedOK(dialog);
+      EXPECT_EQ(dialog.BackColor("txtOutput"), kYellow);
+    }
+  });
+  EXPECT_EQ(extension.DirectoryPath, "/last");
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+TEST_F(DialogOK, TheOutputGetsItsExtensionAndItsFolderIsRemembered) {
+  AddPlots({"1"});
+  std::filesystem::create_directory(folder / "v1.2");
+  const WorkingFolder here(folder.path());
+  for (const std::string& typed :
+       {folder / "v1.2/Out", folder / "v1.2/Out.shp", std::string("v1.2/Out")}) {
+    extension.DirectoryPath = "/last";
+    InDialog([&](const Ui& dialog) {
+      dialog.Paste("txtOutput", typed);
+      EXPECT_EQ(ClickOK(dialog).outputPath, folder / "v1.2/Out.way");
+    });
+    EXPECT_EQ(extension.DirectoryPath, folder / "v1.2/");
+  }
+}
+
+}  // namespace
+}  // namespace vantorel::test
