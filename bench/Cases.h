@@ -24,5 +24,6 @@ struct Case {
 
 // One file for each tool. Main.cpp lists them in the order of the table.
 std::vector<Case> PlotLayoutCases();
+std::vector<Case> WaypointCases();
 
 }  // namespace vantorel::bench
