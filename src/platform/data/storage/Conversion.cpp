@@ -62,12 +62,9 @@ Value ToReal(const Value& number, const Field& field) {
   throw CannotHold(field, number, ErrorNumber::kOverflow, "it has too many digits");
 }
 
-/// A geodatabase counts a text's length in UTF-16 units.
 void RequireRoomForText(const std::string& text, const Field& field) {
   if (field.length == 0 || std::ssize(text) <= field.length) return;
-  const std::u32string characters = DecodeUtf8(text);
-  const auto pairs = std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; });
-  if (std::ssize(characters) + pairs <= field.length) return;
+  if (GeodatabaseLength(text) <= field.length) return;
   throw CannotHold(field, text, ErrorNumber::kOverflow,
                    "its length is " + std::to_string(field.length));
 }
@@ -107,6 +104,12 @@ Value ConvertForGeodatabase(const Value& value, const Field& field) {
     default: break;
   }
   return converted;
+}
+
+int GeodatabaseLength(const std::string& text) {
+  const std::u32string characters = DecodeUtf8(text);
+  const auto pairs = std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; });
+  return static_cast<int>(std::ssize(characters) + pairs);
 }
 
 double AsSingle(double number) {

@@ -23,6 +23,9 @@ Value ConvertToKind(const Value& value, const Field& field);
 /// The same, in the exact type and within the range and the length of a geodatabase's field.
 Value ConvertForGeodatabase(const Value& value, const Field& field);
 
+/// A geodatabase counts a text's length in UTF-16 units.
+int GeodatabaseLength(const std::string& text);
+
 /// The double that prints like the single-precision number nearest to `number`.
 double AsSingle(double number);
 
