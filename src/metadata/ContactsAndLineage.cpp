@@ -136,6 +136,10 @@ std::string AddMetadataLineageProcess(FeatureClass& dataset, const std::string& 
   });
 }
 
+std::string HistoryItem(const std::string& name, const std::string& value) {
+  return name + " = '" + value + "'";
+}
+
 std::string ToolSourceText(std::string_view tool) {
   return std::string(tool) + " tool in Vantorel Extension 'Vantorel Tools' [" + LibraryFolder() +
          kPathSeparator + "Vantorel.dll";

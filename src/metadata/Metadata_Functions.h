@@ -134,6 +134,9 @@ std::string AddMetadataLineageProcess(FeatureClass& dataset, const std::string& 
                                       const std::string& toolSource, const DateTime& moment,
                                       const std::string& toolName, bool exported);
 
+/// One item of a history record: Name = 'value'.
+std::string HistoryItem(const std::string& name, const std::string& value);
+
 /// The tool source of a history record, for the tool "Plot Layout" or "Import Stand ID".
 std::string ToolSourceText(std::string_view tool);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "metadata/Metadata_Functions.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Overloaded.h"
 #include "platform/os/Text.h"
@@ -11,9 +12,7 @@ namespace {
 
 // ---- The parameter text ----
 
-std::string Item(const std::string& name, const std::string& value) {
-  return name + " = '" + value + "'";
-}
+constexpr auto& Item = HistoryItem;
 
 std::string Items(const std::vector<std::string>& items) { return Join(items, ", "); }
 

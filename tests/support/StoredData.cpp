@@ -60,7 +60,7 @@ const TypeName kTypeNames[] = {{"String", OFTString},   {"Int16", OFTInteger, OF
                                {"Date", OFTDate},       {"DateTime", OFTDateTime}};
 
 void CreateField(OGRLayer& layer, const std::string& spelling) {
-  const size_t colon = spelling.find(':'), typeEnd = spelling.find_first_of("(=");
+  const size_t colon = spelling.find(':'), typeEnd = spelling.find_first_of("(!=");
   const std::string typeName = spelling.substr(0, typeEnd).substr(colon + 1);
   const auto* type = std::ranges::find(kTypeNames, typeName, &TypeName::name);
   Require(type != std::end(kTypeNames), spelling);
@@ -71,6 +71,7 @@ void CreateField(OGRLayer& layer, const std::string& spelling) {
   if (typeEnd != std::string::npos) std::sscanf(&spelling[typeEnd], "(%d.%d", &width, &decimals);
   field.SetWidth(width);
   field.SetPrecision(decimals);
+  field.SetNullable(spelling.find('!') == std::string::npos);
   if (const size_t equals = spelling.find('='); equals != std::string::npos) {
     field.SetAlternativeName(&spelling[equals + 1]);
   }

@@ -24,8 +24,9 @@ struct NewRow {
 
 struct NewLayer {
   std::string shapeType;  ///< "Point", "Polygon", "Point ZM", ...; "None" for a table.
-  /// "Name:Type" with an optional "(width)" or "(width.decimals)" and an optional "=Alias". The
-  /// types are String, Int16, Integer, Integer64, Float32, Real, Date and DateTime.
+  /// "Name:Type" with an optional "(width)" or "(width.decimals)" and an optional "=Alias"; a "!"
+  /// before that makes a geodatabase's field require a value. The types are String, Int16, Integer,
+  /// Integer64, Float32, Real, Date and DateTime.
   std::vector<std::string> fields;
   std::vector<NewRow> rows;
   std::string system = kUtm16;  ///< A code, well-known text or a PROJ string; empty for none.

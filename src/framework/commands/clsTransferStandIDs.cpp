@@ -1,5 +1,8 @@
 #include "framework/commands/clsTransferStandIDs.h"
 
+#include "framework/commands/ModalTool.h"
+#include "transfer/TransferFunctions.h"
+#include "transfer/frmTransferStandIDs.h"
 #include "util/ErrorHandling.h"
 
 namespace vantorel {
@@ -20,7 +23,10 @@ constexpr CommandTexts kTexts{
 clsTransferStandIDs::clsTransferStandIDs() : Command(kTexts) {}
 
 void clsTransferStandIDs::OnClick() {
-  Trap(kModule, "ICommand_OnClick", [&] { Context(); });
+  Trap(kModule, "ICommand_OnClick", [&] {
+    RunModalTool<frmTransferStandIDs>(Context(), &clsExtension::frmTransferStandIDReturn,
+                                      ImportStandIDValues);
+  });
 }
 
 }  // namespace vantorel

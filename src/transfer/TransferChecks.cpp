@@ -1,0 +1,78 @@
+// The OK button: from the user's choices to the engine's parameters.
+
+#include <memory>
+
+#include "framework/DialogSupport.h"
+#include "platform/forms/Dialogs.h"
+#include "transfer/frmTransferStandIDs.h"
+#include "transform/TransformFunctions.h"
+#include "util/TypeSelectors.h"
+
+namespace vantorel {
+namespace {
+
+std::nullopt_t Refuse(Control& control, const std::string& message) {
+  MsgBox(message);
+  MarkRejected(control);
+  return std::nullopt;
+}
+
+std::string TypeLine(const std::string& role, const Field& field) {
+  return "  --> " + role + " ID Field '" + field.name +
+         "':  Type = " + ReturnEsriFieldTypeNameFromNumber_Friendly(field.type);
+}
+
+/// True when the two stand ID fields are of one type, or the user accepts that they are not.
+bool ConfirmFieldTypes(const Field& standField, const std::optional<Field>& pointField) {
+  if (!pointField || pointField->type == standField.type) return true;
+  const std::string warning = Join(
+      {"Potential Problem:", "",
+       "Your Stand ID fields from your Stand Polygon layer and your Plot Point layer are different "
+       "types:",
+       TypeLine("Stand Polygon", standField), TypeLine("Plot Point Stand", *pointField), "",
+       "Transferring values from one field type to another is unreliable and might even cause a "
+       "crash. Click 'OK' to confirm that you want to use these fields, or 'Cancel' to exit and "
+       "select different fields."},
+      kCrLf);
+  return MsgBox(warning, "Confirm Attribute Field Choices:", MsgBoxButtons::kOkCancel) ==
+         MsgBoxResult::kOk;
+}
+
+}  // namespace
+
+void frmTransferStandIDs::cmdOK_Click() {
+  std::optional<StandTransferParameters> choices = ReadChoices();
+  if (!choices || !ConfirmFieldTypes(choices->standIdField, choices->pointIdField)) return;
+  const FeatureLayer& stands = *choices->standLayer;
+  const FeatureLayer& points = *choices->pointLayer;
+  if (!CheckSpatialReference(stands) || !CheckSpatialReference(points)) return;
+  choices->transform =
+      ChooseGeoTransform(context(), points, stands.featureClass().spatialReference()).shift();
+
+  extension().ShouldContinue = true;
+  extension().frmTransferStandIDReturn = std::make_shared<const StandTransferParameters>(*choices);
+  Unload();
+}
+
+std::optional<StandTransferParameters> frmTransferStandIDs::ReadChoices() {
+  if (StandIdName().empty()) return Refuse(cbxStandID, "Please select a Stand ID field!");
+  if (cbxExistingPointLayer.text().empty()) {
+    return Refuse(cbxExistingPointLayer, "Please select a Plot Point layer to add points to!");
+  }
+  if (cbxExistingIDField.text().empty()) {
+    return Refuse(cbxExistingIDField, "Please select a Stand ID field in your Point Layer!");
+  }
+
+  StandTransferParameters choices{.standLayer = StandLayerArray.at(lbxLayers.index()),
+                                  .standIdField = StandFieldCollection.At(StandIdName()),
+                                  .pointLayer = PointLayerArray.at(cbxExistingPointLayer.index())};
+  for (const std::string& name : ChosenAdditionalNames()) {
+    choices.additionalFields.push_back(StandFieldCollection.At(name));
+  }
+  if (cbxExistingIDField.index() > 0) {
+    choices.pointIdField = PointFieldCollection.At(cbxExistingIDField.text());
+  }
+  return choices;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,78 @@
+#include "transfer/TransferFunctions.h"
+
+#include <cmath>
+
+#include "platform/forms/Form.h"
+#include "transfer/FieldTransferTable.h"
+#include "transfer/TransferLineage.h"
+#include "transfer/TransferReport.h"
+#include "util/ErrorHandling.h"
+#include "util/Progress.h"
+
+namespace vantorel {
+namespace {
+
+constexpr char kModule[] = "TransferFunctions";
+constexpr int kPointsBetweenRepaints = 100;
+
+/// Returns the index of every point field of the table.
+std::vector<int> AddNewFields(FeatureClass& points, const FieldTransferTable& table) {
+  std::vector<int> indexes;
+  for (const FieldTransfer& transfer : table) {
+    indexes.push_back(transfer.isNew ? points.AddField(transfer.pointField)
+                                     : points.FieldIndex(transfer.pointField.name));
+  }
+  return indexes;
+}
+
+/// A field rounds away the decimals that it has no room for. That would make the ID 12.1 another
+/// stand's.
+void RequireUnrounded(const Value& id, const Field& field) {
+  const bool hasFixedDecimals = field.precision > 0 || field.type <= FieldType::kInteger;
+  const std::optional<double> number = hasFixedDecimals ? ValueNumber(id) : std::nullopt;
+  if (!number) return;
+  constexpr double kBinaryNoise = 1e-14;
+  const double shifted = *number * std::pow(10.0, field.scale);
+  if (std::abs(shifted - std::round(shifted)) <= kBinaryNoise * std::abs(shifted)) return;
+  throw Error(ErrorNumber::kTypeMismatch, "The field '" + field.name + "' cannot hold '" +
+                                              ValueText(id) + "': it has too few decimals.");
+}
+
+/// The cursor is never flushed: after a failure, a mixture of old and new stand IDs would be worse
+/// than the old ones.
+void WritePoints(FeatureClass& points, const Stands& stands, const FieldTransferTable& table,
+                 StatusBar& statusBar) {
+  const auto cursor = points.Update(AddNewFields(points, table));
+  Progress progress(statusBar, "Importing Stand ID Values...", points.FeatureCount());
+  std::vector<Value> values(table.size());
+  std::int64_t count = 0;
+
+  while (const Feature* point = cursor->Next()) {
+    progress.Step();
+    if (++count % kPointsBetweenRepaints == 0) DoEvents();
+
+    const size_t stand = stands.StandOf(point->shape).value_or(stands.count());
+    for (size_t i = 0; i < table.size(); ++i) values[i] = table[i].values[stand];
+    RequireUnrounded(values.front(), table.front().pointField);
+    cursor->UpdateFeature(values);
+  }
+  cursor->Close();
+}
+
+}  // namespace
+
+std::string ImportStandIDValues(const ToolContext& context,
+                                const StandTransferParameters& parameters) {
+  return Trap(kModule, "ImportStandIDValues", [&] {
+    const DateTime start = Now();
+    StatusBar& statusBar = context.application.statusBar();
+    const Stands stands(parameters);
+    const FieldTransferTable table = PlanFieldTransfer(parameters, stands);
+
+    WritePoints(parameters.pointLayer->featureClass(), stands, table, statusBar);
+    RecordLineage(parameters, table, statusBar);
+    return TransferReport(parameters, table.front().pointField.name, start, Now());
+  });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,102 @@
+// A run that fails says why in the log, and harms nothing.
+
+#include <filesystem>
+
+#include "TransferFixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+
+class FailedRun : public TransferFixture {
+ protected:
+  void ExpectFailure(const std::string& cause) {
+    EXPECT_EQ(Transfer(), "");
+    EXPECT_THAT(TakeErrorLog(),
+                AllOf(HasSubstr("ImportStandIDValues TransferFunctions"), HasSubstr(cause)));
+    EXPECT_FALSE(application.statusBar().progressBar().visible);
+  }
+
+  void ExpectFailureThatTouchesNoFile(const std::string& cause) {
+    const auto before = Snapshot(folder.path());
+    ExpectFailure(cause);
+    EXPECT_TRUE(Snapshot(folder.path()) == before) << cause;
+  }
+};
+
+TEST_F(FailedRun, IdThatTheChosenFieldCannotTakeLeavesEveryOldId) {
+  const struct {
+    const char* plots;
+    const char* field;
+    std::string lastId;
+  } cases[] = {
+      {"A.shp", "ID:Integer", "12B"},
+      {"B.shp", "ID:Integer", "0.4"},
+      {"C.shp", "ID:Real(8.1)", "12.25"},
+      {"Inventory.gdb/D", "ID:Integer", "12B"},
+      {"Inventory.gdb/E", "ID:Integer", "12.1"},
+      {"Inventory.gdb/F", "ID:Int16", "40000"},
+      {"Inventory.gdb/G", "ID:String(3)", "1234"},
+  };
+  for (int row = 0; const auto& [plots, field, lastId] : cases) {
+    SCOPED_TRACE(plots);
+    std::vector<Cells> ids(250, {"1"});
+    ids.back() = {lastId};
+    GivenStands({"ID:String(9)"}, ids, "Stands" + std::to_string(++row) + ".shp");
+    GivenPlots(plots, {field}, {"7"});
+    ChooseIdField("ID");
+
+    ExpectFailureThatTouchesNoFile("cannot hold '" + lastId + "'");
+  }
+}
+
+TEST_F(FailedRun, FieldsAddedBeforeTheFailureStayEmptyAndServeTheNextRun) {
+  GivenStands({"ID:String(4)", "Age:Integer"}, {{"1", "40"}, {"2B", "50"}});
+  GivenPlots(kGeodatabase, {"Number:Integer", "Name:String(4)"}, {"7"});
+  ChooseIdField("Number");
+
+  ExpectFailure("'2B'");
+  EXPECT_THAT(Plots().Column("Number"), Each("7"));
+  EXPECT_THAT(Plots().Column("Age"), Each(kNull));
+
+  ChooseIdField("Name");
+  Transfer();
+  EXPECT_THAT(Plots().Column("Age"), testing::ElementsAre("40", "50", kNull));
+}
+
+TEST_F(FailedRun, GeodatabaseRefusesACloneWhoseNameIsTaken) {
+  GivenStands({"ID:Integer", "Age:Integer"}, {{"1", "40"}});
+  GivenPlots(kGeodatabase, {"id:Integer"}, {"7"});
+
+  ExpectFailureThatTouchesNoFile("It has a field 'ID' already");
+}
+
+TEST_F(FailedRun, WriteProtectedLayerIsRefused) {
+  GivenStands({"ID:Integer"}, {{"1"}}, "Stands.shp");
+  GivenPlots(kShapefile);
+  WriteProtect(folder / "Plots.dbf");
+  ExpectFailureThatTouchesNoFile("write-protected");
+
+  GivenPlots(kGeodatabase);
+  ChooseIdField("Plot");
+  WriteProtect(folder / "Inventory.gdb");
+  ExpectFailureThatTouchesNoFile("write-protected");
+}
+
+TEST_F(FailedRun, NoFieldIsAddedUntilTheStandsAreReadAndCanBeReached) {
+  GivenStands({"ID:Integer"}, {{"1"}, {"2"}}, "Stands.shp");
+  request.pointLayer = AddLayer("Degrees.shp", {"Point", {}, {{PointWkt(-87, 33)}}, "EPSG:4326"});
+  const GeoTransformationPtr nad27ToWgs84 = FindPredefinedTransformation(1173);
+  request.transform = DatumShift{nad27ToWgs84};
+  ExpectFailureThatTouchesNoFile(nad27ToWgs84->name);
+
+  request.transform.reset();
+  std::filesystem::resize_file(folder / "Stands.shp", 250);
+  ExpectFailureThatTouchesNoFile("Stands.shp");
+}
+
+}  // namespace
+}  // namespace vantorel::test
