@@ -90,6 +90,11 @@ AnchorObject& AnchorObjectList::Item(Control& control) {
   return index == 0 ? entries_.emplace_back(control) : *std::next(entries_.begin(), index - 1);
 }
 
+void AnchorObjectList::SetAnchors(std::initializer_list<Control*> controls, AnchorType horizontal,
+                                  AnchorType vertical) {
+  for (Control* control : controls) Item(*control).SetAnchors(horizontal, vertical);
+}
+
 int AnchorObjectList::IndexOf(const Control& control) const {
   const auto found = std::ranges::find_if(
       entries_, [&](const AnchorObject& entry) { return &entry.Control() == &control; });

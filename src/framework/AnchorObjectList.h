@@ -2,6 +2,7 @@
 
 // Lets a dialog's controls follow the dialog when the user resizes it.
 
+#include <initializer_list>
 #include <list>
 
 #include "platform/forms/Form.h"
@@ -48,6 +49,9 @@ class AnchorObjectList {
  public:
   /// The control's entry, which is appended when it has none.
   AnchorObject& Item(Control& control);
+  /// Anchors several controls alike, in this order.
+  void SetAnchors(std::initializer_list<Control*> controls, AnchorType horizontal,
+                  AnchorType vertical);
   /// Counted from 1; 0 when the control has no entry.
   int IndexOf(const Control& control) const;
   /// Throws kOutOfRange when the control has no entry.

@@ -71,6 +71,13 @@ int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
   return preferred;
 }
 
+void OfferLayers(ListControl& list, std::vector<FeatureLayerPtr>& layers,
+                 const MapDocument& document, GeometryType shapeType) {
+  layers = LayersOfShape(document.focusMap, shapeType);
+  const int selected = ListLayers(list, layers, SelectedLayerName(document, shapeType));
+  if (!layers.empty()) list.SetIndex(std::max(selected, 0));
+}
+
 void ListFields(ListControl& list, const Fields& fields, const char* prompt) {
   list.Clear();
   if (prompt) list.AddItem(prompt);

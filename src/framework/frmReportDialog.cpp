@@ -25,9 +25,7 @@ void frmReportDialog::Form_Load() {
     PlaceModalWindow(*this, cmdOK);
     anchors_.Item(txtBackground).SetAnchors(kStretch, kStretch);
     anchors_.Item(txtReport).SetAnchors(kStretch, kStretch);
-    for (Control* button : {&cmdOK, &cmdCopy, &cmdPrint}) {
-      anchors_.Item(*button).SetAnchors(kProportional, kFarEdge);
-    }
+    anchors_.SetAnchors({&cmdOK, &cmdCopy, &cmdPrint}, kProportional, kFarEdge);
     anchors_.Item(imgCornerBars).SetAnchors(kFarEdge, kFarEdge);
     anchors_.SetForm(*this);
   });

@@ -1,7 +1,5 @@
 #include "transfer/TransferDesign.h"
 
-#include <initializer_list>
-
 #include "framework/DialogSupport.h"
 
 namespace vantorel {
@@ -12,22 +10,18 @@ TransferDesign::TransferDesign()
 }
 
 void TransferDesign::AnchorControls() {
-  const auto anchor = [&](std::initializer_list<Control*> controls, AnchorType horizontal,
-                          AnchorType vertical) {
-    for (Control* control : controls) anchors_.Item(*control).SetAnchors(horizontal, vertical);
-  };
   using enum AnchorType;
-  anchor({&cmdCancel, &cmdManual, &cmdOK}, kFixed, kFarEdge);
-  anchor({&imgBackTop}, kStretch, kStretch);
-  anchor({&imgBackBottom}, kStretch, kFarEdge);
-  anchor({&imgCornerBars}, kFarEdge, kFarEdge);
-  anchor({&lblFields, &lblLayer, &lblStandID}, kCenter, kFixed);
-  anchor({&cbxStandID}, kProportional, kFixed);
-  anchor({&lbxFields, &lbxLayers}, kProportional, kStretch);
-  anchor({&txtMessage}, kStretch, kFixed);
-  anchor({&lblPlotLayer, &lblPlotStandIDField}, kCenter, kFarEdge);
-  anchor({&cbxExistingPointLayer, &cbxExistingIDField}, kProportional, kFarEdge);
-  anchor({&lblToolVersion}, kFixed, kFarEdge);
+  anchors_.SetAnchors({&cmdCancel, &cmdManual, &cmdOK}, kFixed, kFarEdge);
+  anchors_.SetAnchors({&imgBackTop}, kStretch, kStretch);
+  anchors_.SetAnchors({&imgBackBottom}, kStretch, kFarEdge);
+  anchors_.SetAnchors({&imgCornerBars}, kFarEdge, kFarEdge);
+  anchors_.SetAnchors({&lblFields, &lblLayer, &lblStandID}, kCenter, kFixed);
+  anchors_.SetAnchors({&cbxStandID}, kProportional, kFixed);
+  anchors_.SetAnchors({&lbxFields, &lbxLayers}, kProportional, kStretch);
+  anchors_.SetAnchors({&txtMessage}, kStretch, kFixed);
+  anchors_.SetAnchors({&lblPlotLayer, &lblPlotStandIDField}, kCenter, kFarEdge);
+  anchors_.SetAnchors({&cbxExistingPointLayer, &cbxExistingIDField}, kProportional, kFarEdge);
+  anchors_.SetAnchors({&lblToolVersion}, kFixed, kFarEdge);
   anchors_.SetForm(*this);
 }
 

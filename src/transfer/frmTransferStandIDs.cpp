@@ -2,8 +2,6 @@
 
 #include "transfer/frmTransferStandIDs.h"
 
-#include <algorithm>
-
 #include "framework/DialogSupport.h"
 #include "framework/FieldNameHistory.h"
 #include "util/NameRules.h"
@@ -27,14 +25,6 @@ KeyedCollection<Field> ByName(const Fields& fields) {
   KeyedCollection<Field> collection;
   for (const Field& field : fields) collection.Add(field.name, field);
   return collection;
-}
-
-/// Chooses the layer that is selected in the table of contents, or else the first.
-void OfferLayers(ListControl& list, std::vector<FeatureLayerPtr>& layers,
-                 const MapDocument& document, GeometryType shapeType) {
-  layers = LayersOfShape(document.focusMap, shapeType);
-  const int selected = ListLayers(list, layers, SelectedLayerName(document, shapeType));
-  if (!layers.empty()) list.SetIndex(std::max(selected, 0));
 }
 
 void ChooseEntryIfListed(ListControl& list, const std::string& text) {

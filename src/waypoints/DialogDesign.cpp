@@ -1,7 +1,5 @@
 #include "waypoints/DialogDesign.h"
 
-#include <initializer_list>
-
 #include "framework/DialogSupport.h"
 
 namespace vantorel {
@@ -20,27 +18,23 @@ WaypointDesign::WaypointDesign()
 }
 
 void WaypointDesign::AnchorControls() {
-  const auto anchor = [&](std::initializer_list<Control*> controls, AnchorType horizontal,
-                          AnchorType vertical) {
-    for (Control* control : controls) anchors_.Item(*control).SetAnchors(horizontal, vertical);
-  };
   using enum AnchorType;
-  anchor({&cmdCancel, &cmdManual, &cmdOK}, kFixed, kFarEdge);
-  anchor({&imgBackTop}, kStretch, kStretch);
-  anchor({&imgCornerBars}, kFarEdge, kFarEdge);
-  anchor({&lblFields}, kCenter, kFixed);
-  anchor({&lblStandID, &lblElev}, kCenter, kFarEdge);
-  anchor({&lblLayer}, kCenter, kFixed);
-  anchor({&lbxFields}, kProportional, kStretch);
-  anchor({&lbxStandFields, &lbxElevation}, kProportional, kFarEdge);
-  anchor({&lbxLayers}, kProportional, kStretch);
-  anchor({&txtMessage}, kStretch, kFixed);
-  anchor({&imgBackMiddle}, kStretch, kFarEdge);
-  anchor({&optAll, &optSel}, kCenter, kFarEdge);
-  anchor({&imgBackBottom}, kStretch, kFarEdge);
-  anchor({&lblOutputName}, kFixed, kFarEdge);
-  anchor({&txtOutput}, kStretch, kFarEdge);
-  anchor({&cmdGetWorkspace}, kFarEdge, kFarEdge);
+  anchors_.SetAnchors({&cmdCancel, &cmdManual, &cmdOK}, kFixed, kFarEdge);
+  anchors_.SetAnchors({&imgBackTop}, kStretch, kStretch);
+  anchors_.SetAnchors({&imgCornerBars}, kFarEdge, kFarEdge);
+  anchors_.SetAnchors({&lblFields}, kCenter, kFixed);
+  anchors_.SetAnchors({&lblStandID, &lblElev}, kCenter, kFarEdge);
+  anchors_.SetAnchors({&lblLayer}, kCenter, kFixed);
+  anchors_.SetAnchors({&lbxFields}, kProportional, kStretch);
+  anchors_.SetAnchors({&lbxStandFields, &lbxElevation}, kProportional, kFarEdge);
+  anchors_.SetAnchors({&lbxLayers}, kProportional, kStretch);
+  anchors_.SetAnchors({&txtMessage}, kStretch, kFixed);
+  anchors_.SetAnchors({&imgBackMiddle}, kStretch, kFarEdge);
+  anchors_.SetAnchors({&optAll, &optSel}, kCenter, kFarEdge);
+  anchors_.SetAnchors({&imgBackBottom}, kStretch, kFarEdge);
+  anchors_.SetAnchors({&lblOutputName}, kFixed, kFarEdge);
+  anchors_.SetAnchors({&txtOutput}, kStretch, kFarEdge);
+  anchors_.SetAnchors({&cmdGetWorkspace}, kFarEdge, kFarEdge);
   anchors_.SetForm(*this);
 }
 

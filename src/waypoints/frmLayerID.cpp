@@ -62,14 +62,8 @@ void frmLayerID::ArcApplication(const ToolContext& context) {
     extension().ShouldContinue = false;
     extension().frmLayerIDReturn = nullptr;
 
-    pointLayers_ = LayersOfShape(context.document.focusMap, GeometryType::kPoint);
-    const int preferred = ListLayers(lbxLayers, pointLayers_,
-                                     SelectedLayerName(context.document, GeometryType::kPoint));
-    if (pointLayers_.empty()) {
-      optAll.SetValue(true);
-    } else {
-      lbxLayers.SetIndex(std::max(preferred, 0));
-    }
+    OfferLayers(lbxLayers, pointLayers_, context.document, GeometryType::kPoint);
+    if (pointLayers_.empty()) optAll.SetValue(true);
     txtMessage.SetText(kInstructions);
     // Only a layer that the user picks gives the file its name.
     SetOutput(MakeUniquedBASEName(ProposeWaypointFolder(context) + kDefaultFileName));
