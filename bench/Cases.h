@@ -17,7 +17,8 @@ struct Case {
   std::string baseline = kYardstick;  ///< The earlier case that it is compared with, if any.
   double mostRatio = 0;               ///< The target for its time over the baseline's; 0 for none.
   int mostMegabytes = 0;              ///< The target for its peak memory; 0 for none.
-  int runs = 3;                       ///< The fastest counts.
+  /// The fastest counts. The first may have made the forest, which leaves a slower heap behind.
+  int runs = 3;
   /// Prepares what it needs, and calls Workbench::Time once. It throws when the work went wrong.
   std::function<void(Workbench&)> run;
 };

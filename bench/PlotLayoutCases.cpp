@@ -51,12 +51,12 @@ std::vector<Case> PlotLayoutCases() {
       {.name = shapefile + ", tenfold",
        .baseline = shapefile,
        .mostRatio = 12,
-       .runs = 1,
+       .runs = 2,
        .run = Layout(kTenfold, fixed, kShapefile)},
       {.name = geodatabase + ", tenfold",
        .baseline = geodatabase,
        .mostRatio = 12,
-       .runs = 1,
+       .runs = 2,
        .run = Layout(kTenfold, fixed, kGeodatabase)},
   };
 }

@@ -46,7 +46,7 @@ XY GridSpace::ShiftToward(XY anchor, XY target, Spacing spacing,
     });
   };
   if (!IsEllipsoidal()) return shift(anchor, target);
-  return InTurnOf(target, FromDegrees(shift(ToDegrees(anchor), ToDegrees(target))));
+  return FromDegrees(shift(ToDegrees(anchor), ToDegrees(target)));
 }
 
 XY GridSpace::ScaleAt(XY position) const {

@@ -1,5 +1,7 @@
 // One trial grid over a stand, walked step by step.
 
+#include <cmath>
+
 #include "plotlayout/StandGrid.h"
 #include "util/PlaneGeometry.h"
 
@@ -43,6 +45,17 @@ class StandGrid::Walk {
         centerLine_{extent_.Center(), After(extent_.Center(), east_)},
         position_(start) {}
 
+  /// Calls `visit` with the nodes in and around the extent, from the north-west to the south-east.
+  void VisitNodes(auto visit) && {
+    GoNorthOfExtent();
+    for (bool isLastRow = false; !isLastRow;) {
+      isLastRow = IsSouthOfExtent();
+      CrossRow(visit);
+      position_ = After(position_, south_);
+    }
+  }
+
+ private:
   void GoNorthOfExtent() {
     while (Side() != LineSide::kLeft) position_ = After(position_, north_);
     while (RowMeetsExtent()) position_ = After(position_, north_);
@@ -50,18 +63,14 @@ class StandGrid::Walk {
 
   bool IsSouthOfExtent() { return Side() == LineSide::kRight && !RowMeetsExtent(); }
 
-  /// Adds the present row's plots, and moves on to the next row.
-  void CollectRow(std::vector<XY>& plots) {
-    XY node = position_;
-    while (node.x >= extent_.xMin) node = After(node, west_);
-    while (node.x <= extent_.xMax) {
-      node = After(node, east_);
-      if (PointInExtent(node, extent_) && grid_.interior_.Covers(node)) plots.push_back(node);
+  void CrossRow(auto visit) {
+    while (position_.x >= extent_.xMin) position_ = After(position_, west_);
+    while (position_.x <= extent_.xMax) {
+      position_ = After(position_, east_);
+      visit(position_);
     }
-    position_ = After(node, south_);
   }
 
- private:
   /// Left of the centre line is north of it.
   LineSide Side() const { return PointRightLeftOfLine(position_, centerLine_); }
 
@@ -86,16 +95,36 @@ class StandGrid::Walk {
   XY position_;
 };
 
+/// Geodesic steps do not retrace themselves: the walk drifts by a centimetre over ten hectares and
+/// by hundreds of metres over a county. Returns a start from which it meets `goal` all the same.
+XY StandGrid::AimAt(XY goal, XY start, Spacing spacing) {
+  constexpr double kNearEnoughMeters = 0.05;
+  constexpr int kMostCorrections = 5;
+  const auto distanceOf = [&](XY node) {
+    return std::hypot((node.x - goal.x) * scale_.x, (node.y - goal.y) * scale_.y);
+  };
+  for (int correction = 0; correction < kMostCorrections; ++correction) {
+    std::optional<XY> nearest;
+    Walk(*this, start, spacing).VisitNodes([&](XY node) {
+      if (!nearest || distanceOf(node) < distanceOf(*nearest)) nearest = node;
+    });
+    if (distanceOf(nearest.value()) <= kNearEnoughMeters) break;
+    start = {start.x + goal.x - nearest->x, start.y + goal.y - nearest->y};
+  }
+  return start;
+}
+
 std::vector<XY> StandGrid::ReturnTestPointCollection2(XY anchor, Spacing spacing) {
   RequireSound(spacing);
-  Walk walk(*this, Approach(anchor, spacing), spacing);
-  walk.GoNorthOfExtent();
+  XY start = Approach(anchor, spacing);
+  if (space_.IsEllipsoidal() && forcedAnchor_ && interior_.Covers(*forcedAnchor_)) {
+    start = AimAt(*forcedAnchor_, start, spacing);
+  }
 
   std::vector<XY> plots;
-  for (bool isLastRow = false; !isLastRow;) {
-    isLastRow = walk.IsSouthOfExtent();
-    walk.CollectRow(plots);
-  }
+  Walk(*this, start, spacing).VisitNodes([&](XY node) {
+    if (PointInExtent(node, extent_) && interior_.Covers(node)) plots.push_back(node);
+  });
   return plots;
 }
 

@@ -60,6 +60,7 @@ class StandGrid {
   bool CoordinatesCanExpress(Spacing spacing) const;
   bool RowsKeepTheirSpacing(Spacing spacing) const;
   XY Approach(XY anchor, Spacing spacing) const;
+  XY AimAt(XY goal, XY start, Spacing spacing);
 
   const Polygon& polygon_;
   const GridSpace& space_;

@@ -92,7 +92,7 @@ TEST(SpacingSearch, GivesWhatASearchWithoutShortcutsGives) {
   const Site sites[] = {{Stand(kRagged, kUtm, utm), planeAnchors, 1e-6},
                         {Stand(kSurveyed, kUtm, utm), planeAnchors, 1e-6},
                         {Stand(kRagged, kWgs84, degrees, 1e-5),
-                         {std::nullopt, XY{degrees.x + 4e-4, degrees.y + 9e-4}},
+                         {std::nullopt, XY{degrees.x + 4e-4, degrees.y - 9e-4}},
                          1e-11}};
   int misses = 0;
   for (const auto& [stand, anchors, tolerance] : sites) {
@@ -129,6 +129,18 @@ TEST(GridTrial, CoversAGeographicStandFromAnAnchorFarAlongItsTurnedRows) {
     for (double north : {-0.01, 0.0, 0.01}) {
       const auto plots = grid.ReturnTestPointCollection2({25 + east, 62 + north}, {20, 20});
       EXPECT_NEAR(plots.size(), expected, expected / 10) << east << " " << north;
+    }
+  }
+}
+
+TEST(GridTrial, PassesThroughTheForcedAnchorOfAGeographicStandAsLargeAsACounty) {
+  const Polygon county = Stand(kRagged, kWgs84, {-80, 35}, 1.5e-3);
+  const XY anchor{-79.71, 34.99};
+  for (const PlotDensity& density : {PlotDensity{Spacing{3000, 2000}}, {WantedCount{60}}}) {
+    for (double angle : {0.0, 30.0}) {
+      EXPECT_THAT(LayOut(county, density, angle, anchor).points,
+                  testing::Contains(testing::FieldsAre(testing::DoubleNear(anchor.x, 6e-7),
+                                                       testing::DoubleNear(anchor.y, 6e-7))));
     }
   }
 }
