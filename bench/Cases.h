@@ -25,6 +25,7 @@ struct Case {
 
 // One file for each tool. Main.cpp lists them in the order of the table.
 std::vector<Case> PlotLayoutCases();
+std::vector<Case> TransferCases();
 std::vector<Case> WaypointCases();
 
 }  // namespace vantorel::bench

@@ -23,7 +23,7 @@ std::vector<Case> AllCases() {
                                 const std::string plots = bench.Plots(ForestSize::kUsual);
                                 bench.TimeProgram({"ogr2ogr", bench.scratch / "Copy.shp", plots});
                               }}};
-  for (const std::vector<Case>& ofTool : {PlotLayoutCases(), WaypointCases()}) {
+  for (const std::vector<Case>& ofTool : {PlotLayoutCases(), TransferCases(), WaypointCases()}) {
     cases.insert(cases.end(), ofTool.begin(), ofTool.end());
   }
   return cases;

@@ -7,6 +7,9 @@ namespace vantorel {
 TransferDesign::TransferDesign()
     : ToolDialog(kModule, "  Import Stand ID Parameters:", {5250, 5340}) {
   lblToolVersion.SetFont(kToolVersionFont);
+  // In the usual font the clone prompt would be cut off.
+  for (ComboBox* list : {&cbxExistingPointLayer, &cbxExistingIDField})
+    list->SetFont({.points = 7.5});
 }
 
 void TransferDesign::AnchorControls() {
