@@ -56,10 +56,10 @@ void frmTransferStandIDs::cmdOK_Click() {
 
 std::optional<StandTransferParameters> frmTransferStandIDs::ReadChoices() {
   if (StandIdName().empty()) return Refuse(cbxStandID, "Please select a Stand ID field!");
-  if (cbxExistingPointLayer.text().empty()) {
+  if (!HasEntry(cbxExistingPointLayer)) {
     return Refuse(cbxExistingPointLayer, "Please select a Plot Point layer to add points to!");
   }
-  if (cbxExistingIDField.text().empty()) {
+  if (!HasEntry(cbxExistingIDField)) {
     return Refuse(cbxExistingIDField, "Please select a Stand ID field in your Point Layer!");
   }
 

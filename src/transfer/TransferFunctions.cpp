@@ -15,12 +15,18 @@ namespace {
 constexpr char kModule[] = "TransferFunctions";
 constexpr int kPointsBetweenRepaints = 100;
 
-/// Returns the index of every point field of the table.
-std::vector<int> AddNewFields(FeatureClass& points, const FieldTransferTable& table) {
+void AddNewFields(FeatureClass& points, const FieldTransferTable& table) {
+  Fields fields;
+  for (const FieldTransfer& transfer : table) {
+    if (transfer.isNew) fields.push_back(transfer.pointField);
+  }
+  if (!fields.empty()) points.AddFields(fields);
+}
+
+std::vector<int> PointFieldIndexes(const FeatureClass& points, const FieldTransferTable& table) {
   std::vector<int> indexes;
   for (const FieldTransfer& transfer : table) {
-    indexes.push_back(transfer.isNew ? points.AddField(transfer.pointField)
-                                     : points.FieldIndex(transfer.pointField.name));
+    indexes.push_back(points.FieldIndex(transfer.pointField.name));
   }
   return indexes;
 }
@@ -42,7 +48,7 @@ void RequireUnrounded(const Value& id, const Field& field) {
 /// than the old ones.
 void WritePoints(FeatureClass& points, const Stands& stands, const FieldTransferTable& table,
                  StatusBar& statusBar) {
-  const auto cursor = points.Update(AddNewFields(points, table));
+  const auto cursor = points.Update(PointFieldIndexes(points, table));
   Progress progress(statusBar, "Importing Stand ID Values...", points.FeatureCount());
   std::vector<Value> values(table.size());
   std::int64_t count = 0;
@@ -69,7 +75,9 @@ std::string ImportStandIDValues(const ToolContext& context,
     const Stands stands(parameters);
     const FieldTransferTable table = PlanFieldTransfer(parameters, stands);
 
-    WritePoints(parameters.pointLayer->featureClass(), stands, table, statusBar);
+    FeatureClass& points = parameters.pointLayer->featureClass();
+    AddNewFields(points, table);
+    WritePoints(points, stands, table, statusBar);
     RecordLineage(parameters, table, statusBar);
     return TransferReport(parameters, table.front().pointField.name, start, Now());
   });

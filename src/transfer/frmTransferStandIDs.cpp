@@ -124,8 +124,8 @@ void frmTransferStandIDs::cmdCancel_Click() {
 
 void frmTransferStandIDs::CheckEnable() {
   NestedTrap(kModule, "CheckEnable", [&] {
-    cmdOK.SetEnabled(lbxLayers.index() != ListControl::kNoEntry && !StandIdName().empty() &&
-                     !cbxExistingPointLayer.text().empty() && !cbxExistingIDField.text().empty());
+    cmdOK.SetEnabled(HasEntry(lbxLayers) && !StandIdName().empty() &&
+                     HasEntry(cbxExistingPointLayer) && HasEntry(cbxExistingIDField));
   });
 }
 

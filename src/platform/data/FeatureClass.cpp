@@ -21,6 +21,11 @@ int FeatureClass::FieldIndex(std::string_view name) const {
               "'" + Path() + "' has no field '" + std::string(name) + "'.");
 }
 
+int FeatureClass::AddField(const Field& field) {
+  AddFields({field});
+  return static_cast<int>(fields().size()) - 1;
+}
+
 void FeatureClass::SetDescription(Description description) {
   description_ = std::move(description);
   ++revision_;

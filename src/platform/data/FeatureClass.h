@@ -54,9 +54,11 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
 
   /// False for write-protected data and for a personal geodatabase.
   virtual bool CanEdit() const = 0;
-  /// Appends an attribute field, null in every feature, and returns its index. A name that is
+  /// Appends attribute fields, null in every feature, in one pass over the class. A name that is
   /// taken or that the format cannot store is refused. A shapefile lowers a length above 254.
-  virtual int AddField(const Field& field) = 0;
+  virtual void AddFields(const Fields& fields) = 0;
+  /// The same for one. Returns its index.
+  int AddField(const Field& field);
   /// For a class of points. `fields` are the indexes of the attributes that will be written.
   virtual std::unique_ptr<InsertCursor> Insert(const std::vector<int>& fields) = 0;
   virtual std::unique_ptr<UpdateCursor> Update(const std::vector<int>& fields) = 0;

@@ -158,6 +158,16 @@ TEST_P(EitherFormat, RefusesWhatAFieldCannotHold) {
   }
 }
 
+TEST_P(EitherFormat, AddsAllFieldsOrNone) {
+  const FeatureClassPtr plots = WritePlots();
+  const auto before = Snapshot(folder.path());
+  for (const char* refused : {"CREW", "no name"}) {
+    const Fields fields = {{.name = "Crew"}, {.name = refused}};
+    EXPECT_THAT([&] { plots->AddFields(fields); }, FailsWith(refused));
+    EXPECT_EQ(Snapshot(folder.path()), before);
+  }
+}
+
 TEST_P(EitherFormat, WriteProtectionAndAFullDiskChangeNothing) {
   const FeatureClassPtr plots = WritePlots();
   const auto before = Snapshot(folder.path());

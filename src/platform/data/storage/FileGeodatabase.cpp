@@ -148,13 +148,12 @@ bool GeodatabaseClass::CanEdit() const {
          IsWritable(folder / (stem + ".gdbtable"));
 }
 
-int GeodatabaseClass::AddField(const Field& field) {
-  RequireNewField(field);
+void GeodatabaseClass::AddFields(const Fields& fields) {
+  RequireNewFields(fields);
   GeodatabaseEdit edit(workspace().path(), browseName(), Change::kAddField);
-  CreateField(edit.layer(), field, edit.subject());
+  for (const Field& field : fields) CreateField(edit.layer(), field, edit.subject());
   edit.Commit();
   Reload();
-  return static_cast<int>(fields().size()) - 1;
 }
 
 std::string GeodatabaseClass::ReadMetadata() const {

@@ -12,7 +12,7 @@ class GeodatabaseClass final : public StoredClass {
 
   std::string Path() const override { return workspace().path() + "/" + browseName(); }
   bool CanEdit() const override;
-  int AddField(const Field& field) override;
+  void AddFields(const Fields& fields) override;
   std::unique_ptr<InsertCursor> Insert(const std::vector<int>& fields) override;
   std::unique_ptr<UpdateCursor> Update(const std::vector<int>& fields) override;
 

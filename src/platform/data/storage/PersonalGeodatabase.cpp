@@ -44,7 +44,7 @@ class PersonalClass final : public StoredClass {
   }
 
   bool CanEdit() const override { return false; }
-  int AddField(const Field&) override { RefuseToWrite(Path()); }
+  void AddFields(const Fields&) override { RefuseToWrite(Path()); }
   std::unique_ptr<InsertCursor> Insert(const std::vector<int>&) override { RefuseToWrite(Path()); }
   std::unique_ptr<UpdateCursor> Update(const std::vector<int>&) override { RefuseToWrite(Path()); }
   void WriteMetadata(const std::string&) override { RefuseToWrite(Path()); }

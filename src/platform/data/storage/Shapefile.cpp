@@ -146,19 +146,18 @@ bool Shapefile::CanEdit() const {
   return IsWritable(parts_.folder()) && !isLocked(".shp") && !isLocked(".shx") && !isLocked(".dbf");
 }
 
-int Shapefile::AddField(const Field& field) {
-  RequireNewField(field);
+void Shapefile::AddFields(const Fields& fields) {
+  RequireNewFields(fields);
   Staging staging(parts_.folder(), Path());
   staging.Watch(parts_[".dbf"]);
   const DbaseTable table(parts_[".dbf"]);
   std::vector<DbaseColumn> columns = table.columns();
-  columns.push_back(DbaseColumn::For(field));
+  for (const Field& field : fields) columns.push_back(DbaseColumn::For(field));
   table.WriteCopy(staging / "new.dbf", columns, table.rowCount());
   staging.Seal();
   staging.MoveFile(staging / "new.dbf", parts_[".dbf"]);
   SyncToDisk(parts_.folder());
   Reload();
-  return static_cast<int>(fields().size()) - 1;
 }
 
 std::string Shapefile::ReadMetadata() const {

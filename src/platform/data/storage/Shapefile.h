@@ -14,7 +14,7 @@ class Shapefile final : public StoredClass {
 
   std::string Path() const override { return parts_[".shp"]; }
   bool CanEdit() const override;
-  int AddField(const Field& field) override;
+  void AddFields(const Fields& fields) override;
   std::unique_ptr<InsertCursor> Insert(const std::vector<int>& fields) override;
   std::unique_ptr<UpdateCursor> Update(const std::vector<int>& fields) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "platform/data/storage/Conversion.h"
 #include "platform/data/storage/OgrTranslation.h"
@@ -169,9 +170,11 @@ void StoredClass::RequireEditable(const std::vector<int>& fieldIndexes) const {
   for (int index : fieldIndexes) RequireWritable(fields().at(index));
 }
 
-void StoredClass::RequireNewField(const Field& field) const {
+void StoredClass::RequireNewFields(const Fields& added) const {
   RequireEditable();
-  if (FindField(field.name)) {
+  std::set<std::string> names;
+  for (const Field& field : added) {
+    if (!FindField(field.name) && names.insert(FoldCase(field.name)).second) continue;
     throw DataError("add a field to", Path(), "It has a field '" + field.name + "' already.");
   }
 }

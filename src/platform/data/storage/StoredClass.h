@@ -22,8 +22,8 @@ class StoredClass : public FeatureClass {
 
   /// Throws unless the class can be edited and these fields can be written.
   void RequireEditable(const std::vector<int>& fieldIndexes = {}) const;
-  /// Throws unless the class can be edited and has no field of that name.
-  void RequireNewField(const Field& field) const;
+  /// Throws unless the class can be edited and would not have a name twice with these fields.
+  void RequireNewFields(const Fields& added) const;
   /// Throws unless it is a class of points.
   void RequirePoints() const;
 
