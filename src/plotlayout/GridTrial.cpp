@@ -79,7 +79,7 @@ class StandGrid::Walk {
   }
 
   XY After(XY from, const GridStep& step) {
-    if (--grid_.stepsLeft_ < 0) throw StandRefusal("Search for a spacing would take too long");
+    if (--grid_.stepsLeft_ < 0) throw StandRefusal("Laying out the grid would take too long");
     const GridSpace& space = grid_.space_;
     if (!space.IsEllipsoidal()) return {from.x + step.offset.x, from.y + step.offset.y};
     if (!(step.length < space.MetersToPole(from))) throw StandRefusal(kTooNearPole);

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kMostPositions = 10'000'000;
 
-// What all the trials of one stand may walk together: well under a minute either way.
-constexpr std::int64_t kMostPlaneSteps = 2'000'000'000;
+// What all the trials of one stand may walk together: some tens of seconds either way.
+constexpr std::int64_t kMostPlaneSteps = 500'000'000;
 constexpr std::int64_t kMostGeodesicSteps = 100'000'000;
 
 /// The shortest step as a share of the largest number that it is added to. It then keeps at least
