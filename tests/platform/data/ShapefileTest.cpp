@@ -23,6 +23,12 @@ class ShapefileEdit : public testing::Test {
     cursor->Close();
   }
 
+  void Append(const std::vector<std::string>& names) {
+    const auto cursor = OpenFeatureClass(path)->Insert({2});
+    for (const std::string& name : names) cursor->InsertFeature({5, 6}, Values{name});
+    cursor->Close();
+  }
+
   void PatchTable(const std::string& from, const std::string& to) {
     WriteBytes(folder / "Plots.dbf", ReplaceAll(ReadBytes(folder / "Plots.dbf"), from, to));
   }
@@ -77,12 +83,26 @@ TEST_F(ShapefileEdit, AppendingKeepsCapitalExtensionsAndDropsStaleIndexes) {
   fs::rename(folder / "Plots.dbf", folder / "Plots.DBF");
   WriteBytes(folder / "Plots.sbn", "stale");
 
-  const auto cursor = OpenFeatureClass(path)->Insert({2});
-  cursor->InsertFeature({5, 6}, Values{"Ash"});
-  cursor->Close();
+  Append({"Ash"});
 
   EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Oak", "Elm", "Ash"));
   EXPECT_FALSE(fs::exists(folder / "Plots.dbf") || fs::exists(folder / "Plots.sbn"));
+}
+
+TEST_F(ShapefileEdit, AnAppendThatWasKilledBeforeItsLastStepNeverHappened) {
+  const std::string oldIndex = ReadBytes(folder / "Plots.shx");
+  Append({"Lost", "Lost"});
+  WriteBytes(folder / "Plots.shx", oldIndex);
+  // Without the waiting index, the rows beyond the listed shapes may be somebody's data.
+  EXPECT_THAT([&] { Append({"Ash"}); }, FailsWith("does not match"));
+
+  WriteBytes(folder / "Plots.shx.unfinished", "");
+  Append({"Ash"});
+
+  EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Oak", "Elm", "Ash"));
+  constexpr int kHeaderSize = 100, kPointRecordSize = 28;
+  EXPECT_EQ(fs::file_size(path), kHeaderSize + 3 * kPointRecordSize);
+  EXPECT_FALSE(fs::exists(folder / "Plots.shx.unfinished"));
 }
 
 }  // namespace

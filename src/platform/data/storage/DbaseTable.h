@@ -4,6 +4,7 @@
 // changed row anew, cut numbers that are too wide, and put "?" for a letter that the code page
 // lacks. Here a cell that is not written keeps its bytes.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,6 +42,8 @@ class DbaseTable {
 
   const std::vector<DbaseColumn>& columns() const { return columns_; }
   std::int64_t rowCount() const { return rowCount_; }
+  /// As if the table ended before that row.
+  void IgnoreRowsFrom(std::int64_t row) { rowCount_ = std::min(rowCount_, row); }
   std::int64_t CountDeletedRows() const;
 
   /// The new content of a cell; null keeps the old one, or leaves a new cell blank.

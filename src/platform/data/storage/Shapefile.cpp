@@ -16,13 +16,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The header gives it in 16-bit words, most significant byte first.
-std::uintmax_t DeclaredSize(const std::string& shapesPath) {
-  constexpr int kOffset = 24;
-  std::string bytes(4, '\0');
-  std::ifstream(shapesPath, std::ios::binary).seekg(kOffset).read(bytes.data(), 4);
-  std::ranges::reverse(bytes);
-  return 2 * ReadLittleEndian(bytes, 0, 4);
+// The .shp and the .shx file begin alike.
+constexpr size_t kHeaderSize = 100, kFileSizeOffset = 24;
+
+/// Sizes and offsets are given in 16-bit words, most significant byte first.
+std::uintmax_t ReadSize(std::string_view bytes, size_t offset) {
+  std::string number(bytes.substr(offset, 4));
+  std::ranges::reverse(number);
+  return 2 * ReadLittleEndian(number, 0, 4);
+}
+
+std::string SizeBytes(std::uintmax_t size) {
+  std::string number(4, '\0');
+  WriteLittleEndian(number, 0, 4, size / 2);
+  std::ranges::reverse(number);
+  return number;
+}
+
+bool IsCutShort(const std::string& shapesPath) {
+  std::string header(kHeaderSize, '\0');
+  std::ifstream(shapesPath, std::ios::binary).read(header.data(), kHeaderSize);
+  return fs::file_size(shapesPath) < ReadSize(header, kFileSizeOffset);
 }
 
 std::vector<DbaseColumn> ColumnsFor(const Fields& fields) {
@@ -106,6 +120,7 @@ class ShapefileFolder final : public Format {
  private:
   /// The parts that mean nothing without the shapes and the table.
   static void RemoveCompanions(const ShapefileParts& parts) {
+    fs::remove(parts.UnfinishedIndex());
     parts.Remove({".shx", ".prj", ".cpg"});
     parts.RemoveSpatialIndexes();
     parts.RemoveAttributeIndexes();
@@ -121,18 +136,30 @@ const Format& ShapefileFormat() {
 
 OpenLayer OpenShapes(const std::string& path, Access access) {
   OpenLayer shapes(OpenDataset(path, kShapefileDriver, access), "");
-  if (fs::file_size(path) < DeclaredSize(path)) throw DataError("read", path, "It is cut short.");
+  if (IsCutShort(path)) throw DataError("read", path, "It is cut short.");
   return shapes;
+}
+
+void DropUnlistedShapes(const std::string& shapesPath, const std::string& indexPath) {
+  constexpr size_t kEntrySize = 8, kRecordHeaderSize = 8;  // An entry is an offset and a size.
+  const std::string index = ReadFile(indexPath);
+  std::uintmax_t end = kHeaderSize;
+  for (size_t entry = kHeaderSize; entry + kEntrySize <= index.size(); entry += kEntrySize) {
+    end = std::max(end, ReadSize(index, entry) + kRecordHeaderSize + ReadSize(index, entry + 4));
+  }
+  std::string shapes = ReadFile(shapesPath).substr(0, end);
+  ReplaceFile(shapesPath, shapes.replace(kFileSizeOffset, 4, SizeBytes(shapes.size())));
 }
 
 OpenLayer Shapefile::Open() const { return OpenShapes(Path()); }
 
 void Shapefile::Refine(Description& description) const {
-  const DbaseTable table(parts_[".dbf"]);
+  DbaseTable table(parts_[".dbf"]);
   if (table.rowCount() < description.featureCount ||
       kFirstAttribute + table.columns().size() != description.fields.size()) {
     throw DataError("read", Path(), "Its table does not match its shapes.");
   }
+  table.IgnoreRowsFrom(description.featureCount);
   for (int index = kFirstAttribute; const DbaseColumn& column : table.columns()) {
     column.Describe(description.fields[index++]);
   }

@@ -32,4 +32,7 @@ class Shapefile final : public StoredClass {
 /// The shapes of a .shp file. Throws when the file is shorter than its header says.
 OpenLayer OpenShapes(const std::string& path, Access access = Access::kRead);
 
+/// Cuts a .shp file off behind the last shape that its .shx file lists.
+void DropUnlistedShapes(const std::string& shapesPath, const std::string& indexPath);
+
 }  // namespace vantorel

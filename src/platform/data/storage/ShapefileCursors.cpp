@@ -22,6 +22,9 @@ class TableEdit {
     const OpenLayer source = shapefile.OpenUnchanged();
     const char* codePage = source->GetMetadataItem("SOURCE_ENCODING", "SHAPEFILE");
     codePage_ = codePage ? codePage : "";
+    if (std::filesystem::exists(shapefile.parts().UnfinishedIndex())) {
+      table_.IgnoreRowsFrom(source->GetFeatureCount());
+    }
     if (source->GetFeatureCount() != table_.rowCount()) {
       throw DataError("write", shapefile.Path(), "Its table does not match its shapes.");
     }
@@ -80,6 +83,9 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
     staging_.Watch(parts_[".dbf"]);
     staging_.Copy(parts_[".shp"], staging_ / "new.shp");
     staging_.Copy(parts_[".shx"], staging_ / "new.shx");
+    if (std::filesystem::exists(parts_.UnfinishedIndex())) {
+      DropUnlistedShapes(staging_ / "new.shp", staging_ / "new.shx");
+    }
     shapes_ = OpenShapes(staging_ / "new.shp", Access::kUpdate);
   }
   ~ShapefileInsert() override { CloseIfFlushed(); }
@@ -106,9 +112,10 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
     parts_.RemoveSpatialIndexes();
     parts_.RemoveAttributeIndexes();
     // Readers count the features by the .shx file, so the new ones appear with it, all at once.
-    for (const std::string extension : {".shp", ".dbf", ".shx"}) {
-      staging_.MoveFile(staging_ / ("new" + extension), parts_[extension]);
-    }
+    staging_.MoveFile(staging_ / "new.shx", parts_.UnfinishedIndex());
+    staging_.MoveFile(staging_ / "new.shp", parts_[".shp"]);
+    staging_.MoveFile(staging_ / "new.dbf", parts_[".dbf"]);
+    staging_.MoveFile(parts_.UnfinishedIndex(), parts_[".shx"]);
     SyncToDisk(parts_.folder());
   }
 
