@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include "platform/os/Error.h"
 
@@ -25,6 +27,20 @@ void Write(QFileDevice& file, QIODevice::OpenMode mode, const std::string& path,
   if (!file.open(mode) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) ||
       !file.flush()) {
     throw FileError("write", path, file.errorString());
+  }
+}
+
+void TakeOverAccess(const std::string& original, int successor) {
+  struct stat status;
+  if (stat(original.c_str(), &status) != 0) return;
+  if (fchown(successor, status.st_uid, status.st_gid) != 0) {
+    std::ignore = fchown(successor, static_cast<uid_t>(-1), status.st_gid);
+  }
+  fchmod(successor, status.st_mode & 07777);
+  for (const char* accessList : {"system.posix_acl_access", "system.posix_acl_default"}) {
+    char entries[4096];
+    const ssize_t size = getxattr(original.c_str(), accessList, entries, sizeof entries);
+    if (size > 0) fsetxattr(successor, accessList, entries, size, 0);
   }
 }
 
@@ -45,6 +61,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
 
   QSaveFile file(QString::fromStdString(path));
   Write(file, QIODevice::WriteOnly, path, bytes);
+  TakeOverAccess(path, file.handle());
   // QSaveFile syncs too, but goes on to replace the old file when that fails.
   if (fsync(file.handle()) != 0) throw FileError("write", path, std::strerror(errno));
   if (!file.commit()) throw FileError("write", path, file.errorString());
@@ -59,6 +76,13 @@ bool IsWritable(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 &&
          (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(path.c_str(), W_OK) == 0;
+}
+
+void TakeOverAccess(const std::string& original, const std::string& successor) {
+  const int descriptor = open(successor.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (descriptor < 0) return;
+  TakeOverAccess(original, descriptor);
+  close(descriptor);
 }
 
 void SyncToDisk(const std::string& path) {

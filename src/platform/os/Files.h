@@ -12,7 +12,7 @@ inline constexpr char kPathSeparator = '/';
 std::string ReadFile(const std::string& path);
 
 /// Creates or replaces a file in one step: whatever happens, even a power cut, the path holds the
-/// old content or the new. A replaced file keeps its permissions and a link to it stays a link. A
+/// old content or the new. A replaced file keeps its access, and a link to it stays a link. A
 /// folder or a write-protected file is refused.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
@@ -22,6 +22,10 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 /// True when a file or folder exists and may be changed. A write-protected one may not, even by
 /// the administrator.
 bool IsWritable(const std::string& path);
+
+/// Gives a file or folder the owner, group and permissions of `original`, if that exists and as far
+/// as the user may, so that colleagues who share the data keep their access. Never fails.
+void TakeOverAccess(const std::string& original, const std::string& successor);
 
 /// Waits until a file's content, or a folder's list of entries, is on the disk.
 void SyncToDisk(const std::string& path);

@@ -156,5 +156,19 @@ TEST_F(GeodatabaseEditing, AClassInAFeatureDatasetTakesItsSystem) {
   EXPECT_THAT([&] { workspace.CreateFeatureClass({"my plots", fields}); }, FailsWith("my plots"));
 }
 
+TEST_F(GeodatabaseEditing, ColleaguesCanStillWriteEveryFile) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kShared{0660};
+  for (const auto& file : fs::directory_iterator(geodatabase)) fs::permissions(file, kShared);
+
+  const FeatureClassPtr featureClass = OpenFeatureClass(stands);
+  AddAndFillRemark(*featureClass);
+  featureClass->workspace().CreateFeatureClass({"Copy", featureClass->fields()});
+
+  for (const auto& file : fs::directory_iterator(geodatabase)) {
+    EXPECT_EQ(file.status().permissions(), kShared) << file;
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test

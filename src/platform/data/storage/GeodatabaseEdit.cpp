@@ -131,6 +131,7 @@ void GeodatabaseEdit::Commit(std::int64_t addedRows) {
     VerifyRows(GeodatabaseTable::kItems, {"Definition"}, change_ == Change::kCreateTable);
   }
   LinkOtherFiles();
+  KeepAccess();
   staging_.Seal();
   staging_.SwapFolder(copy_, original_);
   SyncToDisk(original_.parent_path());
@@ -198,6 +199,16 @@ void GeodatabaseEdit::LinkOtherFiles() {
     fs::create_hard_link(entry, link, failure);
     if (failure) fs::copy(entry, link, asItIs, failure);
     staging_.Check(failure);
+  }
+}
+
+/// GDAL makes some files anew. Those of a new table are to be shared like the catalog.
+void GeodatabaseEdit::KeepAccess() const {
+  const fs::path catalog = original_ / "a00000001.gdbtable";
+  for (const auto& entry : fs::directory_iterator(copy_)) {
+    if (entry.is_symlink() || entry.hard_link_count() > 1) continue;
+    const fs::path namesake = original_ / entry.path().filename();
+    TakeOverAccess(fs::exists(namesake) ? namesake : catalog, entry.path());
   }
 }
 

@@ -45,6 +45,7 @@ class GeodatabaseEdit {
   void VerifyRows(const std::string& table, const std::vector<std::string>& changedFields,
                   std::int64_t addedRows) const;
   void LinkOtherFiles();
+  void KeepAccess() const;
 
   std::filesystem::path original_;
   std::string table_;

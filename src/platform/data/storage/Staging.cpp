@@ -1,8 +1,6 @@
 #include "platform/data/storage/Staging.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,16 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-/// As far as the user may: colleagues who share the data keep their access.
-void TakeOverAccess(const fs::path& original, const fs::path& successor) {
-  struct stat status;
-  if (stat(original.c_str(), &status) != 0) return;
-  if (chown(successor.c_str(), status.st_uid, status.st_gid) != 0) {
-    std::ignore = chown(successor.c_str(), static_cast<uid_t>(-1), status.st_gid);
-  }
-  chmod(successor.c_str(), status.st_mode & 07777);
-}
 
 }  // namespace
 
@@ -55,7 +43,6 @@ void Staging::Copy(const fs::path& original, const fs::path& copy) {
   std::error_code failure;
   fs::copy_file(original, copy, failure);
   Check(failure);
-  TakeOverAccess(original, copy);
 }
 
 void Staging::RequireUnchanged() const {
