@@ -170,5 +170,15 @@ TEST_F(GeodatabaseEditing, ColleaguesCanStillWriteEveryFile) {
   }
 }
 
+TEST_F(GeodatabaseEditing, ADateBefore1970IsReadToTheSecond) {
+  for (const std::string date :
+       {"1950-04-01 00:00:00", "1899-12-31 23:59:59", "1970-01-01 00:00:00"}) {
+    const std::string path = WriteLayer(geodatabase + "/Planted" + date.substr(0, 4),
+                                        {"Point", {"Day:DateTime"}, {{PointWkt(1, 2), {date}}}});
+    const Value read = OpenFeatureClass(path)->Search()->Next()->values[2];
+    EXPECT_EQ(FormatDateTime(std::get<DateTime>(read), "yyyy-mm-dd Hh:Nn:Ss"), date);
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test

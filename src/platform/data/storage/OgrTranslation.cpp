@@ -1,6 +1,9 @@
 #include "platform/data/storage/OgrTranslation.h"
 
+#include <cpl_time.h>
+
 #include <algorithm>
+#include <ctime>
 
 #include "platform/data/storage/Conversion.h"
 #include "platform/os/Overloaded.h"
@@ -195,6 +198,15 @@ Value ValueOf(const OGRFeature& feature, int ogrField) {
                       raw.Date.Hour, raw.Date.Minute, static_cast<int>(raw.Date.Second)};
     default: return {};
   }
+}
+
+DateTime StoredGeodatabaseDate(const DateTime& asRead) {
+  const GIntBig seconds = SecondsBetween({.year = 1970, .month = 1, .day = 1}, asRead);
+  if (seconds >= 0) return asRead;
+  std::tm date{};
+  CPLUnixTimeToYMDHMS(seconds - 1, &date);
+  return {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday,
+          date.tm_hour,        date.tm_min,     date.tm_sec};
 }
 
 void SetValue(OGRFeature& feature, int ogrField, const Value& value) {

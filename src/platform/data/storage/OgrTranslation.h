@@ -24,6 +24,9 @@ Field FieldOf(const OGRFieldDefn& field);
 std::unique_ptr<OGRFieldDefn> OgrFieldOf(const Field& field);
 
 Value ValueOf(const OGRFeature& feature, int ogrField);
+/// GDAL 3.6 rounds the dates of a file geodatabase towards 1970, so that it reads an earlier one a
+/// second late. This is the date that was stored.
+DateTime StoredGeodatabaseDate(const DateTime& asRead);
 /// The value has the field's type already.
 void SetValue(OGRFeature& feature, int ogrField, const Value& value);
 

@@ -48,6 +48,7 @@ class LayerCursor final : public SearchCursor {
   LayerCursor(const StoredClass& featureClass, std::vector<int> ogrFields, Query query)
       : path_(featureClass.Path()),
         system_(featureClass.spatialReference()),
+        isFileGeodatabase_(featureClass.workspace().kind() == WorkspaceKind::kFileGeodatabase),
         source_(featureClass.OpenUnchanged()),
         ogrFields_(std::move(ogrFields)),
         query_(std::move(query)) {
@@ -57,9 +58,7 @@ class LayerCursor final : public SearchCursor {
     }
     if (query_.ids) std::ranges::sort(*query_.ids);
     // A shapefile counts its deleted rows too, but never ends early without a word.
-    if (!query_.ids && featureClass.workspace().kind() == WorkspaceKind::kFileGeodatabase) {
-      expectedCount_ = source_->GetFeatureCount();
-    }
+    if (!query_.ids && isFileGeodatabase_) expectedCount_ = source_->GetFeatureCount();
     feature_.values.resize(ogrFields_.size());
   }
 
@@ -93,13 +92,20 @@ class LayerCursor final : public SearchCursor {
     feature_.id = stored->GetFID();
     if (query_.withShape) feature_.shape = ShapeOf(*stored, system_);
     for (int field : *query_.fields) {
-      if (ogrFields_.at(field) >= 0) feature_.values[field] = ValueOf(*stored, ogrFields_[field]);
+      if (ogrFields_.at(field) >= 0) feature_.values[field] = Read(*stored, ogrFields_[field]);
     }
     feature_.values[FeatureClass::kIdField] = feature_.id;
     return &feature_;
   }
 
  private:
+  Value Read(const OGRFeature& stored, int ogrField) const {
+    Value value = ValueOf(stored, ogrField);
+    auto* date = std::get_if<DateTime>(&value);
+    if (date && isFileGeodatabase_) *date = StoredGeodatabaseDate(*date);
+    return value;
+  }
+
   OGRFeatureUniquePtr Fetch() {
     const GdalWatch watch("read", path_);
     if (!query_.ids) {
@@ -117,6 +123,7 @@ class LayerCursor final : public SearchCursor {
 
   std::string path_;
   SpatialReferencePtr system_;
+  bool isFileGeodatabase_;
   OpenLayer source_;
   std::vector<int> ogrFields_;
   Query query_;
