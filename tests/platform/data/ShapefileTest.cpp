@@ -71,6 +71,18 @@ TEST_F(ShapefileEdit, WritesInTheTablesCodePageOrNotAtAll) {
   EXPECT_EQ(OpenFeatureClass(path)->Search()->Next()->values[2], Value("Né€"));
 }
 
+TEST_F(ShapefileEdit, ATableThatSaysAnsiHasCurlyQuotes) {
+  std::string table = ReadBytes(folder / "Plots.dbf");
+  table[29] = 87;
+  WriteBytes(folder / "Plots.dbf", table);
+  fs::remove(folder / "Plots.cpg");
+
+  UpdateFirst({2}, {"O’Né°"});
+
+  EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr("O\x92N\xE9\xB0"));
+  EXPECT_EQ(OpenFeatureClass(path)->Search()->Next()->values[2], Value("O’Né°"));
+}
+
 TEST_F(ShapefileEdit, DeletedRowsAreNeitherCountedNorWritten) {
   PatchTable(" Oak ", "*Oak ");
   EXPECT_EQ(OpenFeatureClass(path)->FeatureCount(), 1);
@@ -87,6 +99,11 @@ TEST_F(ShapefileEdit, AppendingKeepsCapitalExtensionsAndDropsStaleIndexes) {
 
   EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Oak", "Elm", "Ash"));
   EXPECT_FALSE(fs::exists(folder / "Plots.dbf") || fs::exists(folder / "Plots.sbn"));
+}
+
+TEST_F(ShapefileEdit, FindsItsMetadataUnderACapitalExtension) {
+  WriteBytes(folder / "Plots.SHP.XML", "<metadata/>");
+  EXPECT_EQ(OpenFeatureClass(path)->ReadMetadata(), "<metadata/>");
 }
 
 TEST_F(ShapefileEdit, AnAppendThatWasKilledBeforeItsLastStepNeverHappened) {

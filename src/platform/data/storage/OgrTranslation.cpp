@@ -117,9 +117,16 @@ FieldType FieldTypeOf(const OGRFieldDefn& field) {
   }
 }
 
-/// A dBASE table that names no code page hands over its bytes as they are.
+/// A dBASE table that names no code page hands over its bytes as they are. One that names "ANSI" is
+/// read as ISO 8859-1, which has control characters in the place of the curly quotes and dashes.
 std::string TextOf(const char* stored) {
-  return CPLIsUTF8(stored, -1) ? stored : FromWindows1252(stored);
+  if (!CPLIsUTF8(stored, -1)) return FromWindows1252(stored);
+  std::string text = stored;
+  for (size_t at = 0; (at = text.find('\xC2', at)) != std::string::npos; ++at) {
+    const std::string latin1 = text.substr(at + 1, 1);
+    if (latin1 < "\xA0") text.replace(at, 2, FromWindows1252(latin1));
+  }
+  return text;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class TableEdit {
     const OpenLayer source = shapefile.OpenUnchanged();
     const char* codePage = source->GetMetadataItem("SOURCE_ENCODING", "SHAPEFILE");
     codePage_ = codePage ? codePage : "";
+    if (codePage_ == CPL_ENC_ISO8859_1) codePage_ = "CP1252";  // GDAL's word for "ANSI".
     if (std::filesystem::exists(shapefile.parts().UnfinishedIndex())) {
       table_.IgnoreRowsFrom(source->GetFeatureCount());
     }

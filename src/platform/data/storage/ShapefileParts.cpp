@@ -22,6 +22,10 @@ bool ShapefileParts::Has(const std::string& extension) const {
   return fs::exists((*this)[extension], unreadable);
 }
 
+fs::path ShapefileParts::Metadata() const {
+  return Has(".shp.xml") ? (*this)[".shp.xml"] : (*this)[".shp"] += ".xml";
+}
+
 void ShapefileParts::RemoveSpatialIndexes() const { Remove({".sbn", ".sbx", ".qix"}); }
 
 void ShapefileParts::RemoveAttributeIndexes() const {

@@ -18,7 +18,7 @@ class ShapefileParts {
   /// small letters when there is none.
   std::filesystem::path operator[](const std::string& extension) const;
   bool Has(const std::string& extension) const;
-  std::filesystem::path Metadata() const { return (*this)[".shp"].string() + ".xml"; }
+  std::filesystem::path Metadata() const;
   /// Where an append's new .shx file waits while the shapes and the table are replaced. If it is
   /// found there, those two may end in features that were never added.
   std::filesystem::path UnfinishedIndex() const { return (*this)[".shx"].string() + ".unfinished"; }
