@@ -34,15 +34,6 @@ Path ClipAt(const Edge& edge, const Path& path, bool closed) {
 
 }  // namespace
 
-bool Overlap(const Envelope& a, const Envelope& b) {
-  return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
-}
-
-bool Holds(const Envelope& box, XY position) {
-  return box.xMin <= position.x && position.x <= box.xMax && box.yMin <= position.y &&
-         position.y <= box.yMax;
-}
-
 // Sutherland and Hodgman's method.
 Path Clip(Path path, const Envelope& box, bool closed) {
   for (const Edge& edge : {Edge{&XY::x, box.xMin, 1}, Edge{&XY::x, box.xMax, -1},

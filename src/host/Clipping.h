@@ -4,10 +4,6 @@
 
 namespace vantorel::host {
 
-/// True when the two have a point in common.
-bool Overlap(const Envelope& a, const Envelope& b);
-bool Holds(const Envelope& box, XY position);
-
 /// What lies inside `box` of a line, or of the area within a closed ring. Where the path leaves
 /// the box and comes back, the result runs along the box's edge.
 Path Clip(Path path, const Envelope& box, bool closed);

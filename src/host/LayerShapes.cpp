@@ -30,14 +30,6 @@ std::vector<Path> RingsOf(const Polygon& polygon) {
   return rings;
 }
 
-Ring RingOf(const Envelope& box) {
-  return {{box.xMin, box.yMin},
-          {box.xMin, box.yMax},
-          {box.xMax, box.yMax},
-          {box.xMax, box.yMin},
-          {box.xMin, box.yMin}};
-}
-
 /// Gathers shapes of one system into the map's.
 class Collector {
  public:
@@ -73,8 +65,9 @@ class Collector {
   std::optional<XY> Place(XY position) const {
     // No place on earth is this far out, but the "no data" values of some writers are.
     constexpr double kFarthest = 1e15;
-    if (!(std::abs(position.x) < kFarthest && std::abs(position.y) < kFarthest))
+    if (!(std::abs(position.x) < kFarthest && std::abs(position.y) < kFarthest)) {
       return std::nullopt;
+    }
     return projector_ ? projector_->TryProject(position) : position;
   }
 

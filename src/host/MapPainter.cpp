@@ -95,11 +95,11 @@ void MapPainter::Draw(const LayerShapes& shapes, const Style& style,
                       const std::vector<FeatureId>* ids) {
   const auto wanted = [ids](FeatureId id) { return !ids || std::ranges::binary_search(*ids, id); };
   for (const Figure& figure : shapes.figures) {
-    if (Overlap(figure.bounds, view_) && wanted(figure.id)) DrawFigure(figure, style);
+    if (figure.bounds.Meets(view_) && wanted(figure.id)) DrawFigure(figure, style);
   }
   std::vector<XY> positions;
   for (const Marker& marker : shapes.markers) {
-    if (Holds(view_, marker.position) && wanted(marker.id)) positions.push_back(marker.position);
+    if (view_.Holds(marker.position) && wanted(marker.id)) positions.push_back(marker.position);
   }
   if (!positions.empty()) DrawMarkers(positions, style);
 }

@@ -29,7 +29,7 @@ bool Crosses(const Path& path, const Envelope& box) {
 }
 
 bool Touches(const Figure& figure, const Envelope& box) {
-  if (!Overlap(figure.bounds, box)) return false;
+  if (!figure.bounds.Meets(box)) return false;
   return (figure.filled && Encloses(figure, box.Center())) ||
          std::ranges::any_of(figure.paths, [&](const Path& path) { return Crosses(path, box); });
 }
@@ -38,7 +38,7 @@ std::optional<FeatureId> FeatureAt(const LayerShapes& shapes, XY position, doubl
   const Envelope near{position.x - reach, position.y - reach, position.x + reach,
                       position.y + reach};
   for (const Figure& figure : shapes.figures | std::views::reverse) {
-    if (figure.filled ? Holds(figure.bounds, position) && Encloses(figure, position)
+    if (figure.filled ? figure.bounds.Holds(position) && Encloses(figure, position)
                       : Touches(figure, near)) {
       return figure.id;
     }
@@ -67,7 +67,7 @@ void SelectInBox(const Map& map, const std::vector<DrawnLayer>& visible, const E
   for (const DrawnLayer& drawn : visible) {
     std::vector<FeatureId> ids;
     for (const Marker& marker : drawn.shapes.markers) {
-      if (Holds(box, marker.position)) ids.push_back(marker.id);
+      if (box.Holds(marker.position)) ids.push_back(marker.id);
     }
     for (const Figure& figure : drawn.shapes.figures) {
       if (Touches(figure, box)) ids.push_back(figure.id);

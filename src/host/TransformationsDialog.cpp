@@ -11,8 +11,6 @@
 namespace vantorel::host {
 namespace {
 
-constexpr int kWgs84Code = 4326;
-
 /// Those of the map and its layers, and the satellite receivers', each once. The registry knows
 /// transformations only for systems that have a code.
 std::vector<SpatialReferencePtr> GeographicSystemsOf(const Map& map) {

@@ -25,10 +25,7 @@ inline constexpr char kTooNearPole[] =
 GridAxisAzimuths AxesOfOrientation(double orientation);
 
 /// Bounds included.
-inline bool PointInExtent(XY point, const Envelope& extent) {
-  return extent.xMin <= point.x && point.x <= extent.xMax && extent.yMin <= point.y &&
-         point.y <= extent.yMax;
-}
+inline bool PointInExtent(XY point, const Envelope& extent) { return extent.Holds(point); }
 
 /// One stand, made ready once for any number of trial grids.
 ///

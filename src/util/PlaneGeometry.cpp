@@ -29,10 +29,6 @@ Envelope BoundsOf(const LineSegment& segment) {
           std::max(from.y, to.y)};
 }
 
-bool Overlap(const Envelope& a, const Envelope& b) {
-  return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
-}
-
 /// So that segments which meet end to end are not parted by a rounding error.
 double RoundTo14Decimals(double fraction) { return RoundHalfEven(fraction * 1e14) / 1e14; }
 
@@ -81,7 +77,7 @@ LineIntersection CalcInfiniteLineIntersect(const LineSegment& first, const LineS
 }
 
 SegmentIntersection CalcSegIntersectsEdge(const LineSegment& a, const LineSegment& b) {
-  if (!Overlap(BoundsOf(a), BoundsOf(b))) return {};
+  if (!BoundsOf(a).Meets(BoundsOf(b))) return {};
   if (a.from == a.to) {
     if (PointRightLeftOfLine(a.from, b) != LineSide::kOn) return {};
     return {Kind::kTouching, a.from};
@@ -101,8 +97,7 @@ SegmentIntersection CalcSegIntersectsEdge(const LineSegment& a, const LineSegmen
 
 RectangleIntersection SegmentIntersectsRectangle(const LineSegment& segment,
                                                  const Envelope& rectangle) {
-  const Envelope bounds = BoundsOf(segment);
-  if (!Overlap(bounds, rectangle)) return {};
+  if (!BoundsOf(segment).Meets(rectangle)) return {};
   const XY southwest{rectangle.xMin, rectangle.yMin}, northwest{rectangle.xMin, rectangle.yMax};
   const XY southeast{rectangle.xMax, rectangle.yMin}, northeast{rectangle.xMax, rectangle.yMax};
   const LineSegment edges[] = {{southwest, northwest},
@@ -112,8 +107,7 @@ RectangleIntersection SegmentIntersectsRectangle(const LineSegment& segment,
   for (const LineSegment& edge : edges) {
     if (CalcSegIntersectsEdge(segment, edge)) return {.intersects = true};
   }
-  const bool inside = rectangle.xMin <= bounds.xMin && bounds.xMax <= rectangle.xMax &&
-                      rectangle.yMin <= bounds.yMin && bounds.yMax <= rectangle.yMax;
+  const bool inside = rectangle.Holds(segment.from) && rectangle.Holds(segment.to);
   return {.intersects = inside, .inside = inside};
 }
 

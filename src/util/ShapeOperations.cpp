@@ -9,10 +9,8 @@ namespace vantorel {
 namespace {
 
 Polygon PolygonOf(const Envelope& envelope) {
-  const auto& [xMin, yMin, xMax, yMax, system] = envelope;
-  if (envelope.IsEmpty()) return {{}, system};
-  const Ring corners = {{xMin, yMin}, {xMin, yMax}, {xMax, yMax}, {xMax, yMin}, {xMin, yMin}};
-  return Simplify({{{corners}}, system});
+  if (envelope.IsEmpty()) return {{}, envelope.spatialReference};
+  return Simplify({{{RingOf(envelope)}}, envelope.spatialReference});
 }
 
 Polygon BufferInLocalProjection(const Geometry& shape, double meters) {

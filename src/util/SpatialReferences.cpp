@@ -17,7 +17,6 @@ SpatialReferenceComparison CompareSpatialReferences(const SpatialReferencePtr& a
 }
 
 SpatialReferencePtr CreateSpatialReferenceWGS84() {
-  constexpr int kWgs84Code = 4326;
   return Trap(kGeneralOperationsModule, "CreateSpatialReferenceWGS84",
               [] { return SpatialReference::FromCode(kWgs84Code)->WithDefaultDomain(); });
 }

@@ -79,6 +79,14 @@ Envelope EnvelopeOf(const Polygon& polygon) {
   return envelope;
 }
 
+Ring RingOf(const Envelope& box) {
+  return {{box.xMin, box.yMin},
+          {box.xMin, box.yMax},
+          {box.xMax, box.yMax},
+          {box.xMax, box.yMin},
+          {box.xMin, box.yMin}};
+}
+
 Point AsPoint(const Geometry& geometry) { return As<Point>(geometry, "point"); }
 
 Polygon AsPolygon(const Geometry& geometry) { return As<Polygon>(geometry, "polygon"); }

@@ -46,6 +46,12 @@ struct Envelope {
   double Height() const { return yMax - yMin; }
   XY Center() const { return {Width() / 2 + xMin, Height() / 2 + yMin}; }
 
+  bool Holds(XY at) const { return xMin <= at.x && at.x <= xMax && yMin <= at.y && at.y <= yMax; }
+  /// True when the two have a point in common.
+  bool Meets(const Envelope& other) const {
+    return xMin <= other.xMax && other.xMin <= xMax && yMin <= other.yMax && other.yMin <= yMax;
+  }
+
   /// A position that is not finite is passed over.
   void Include(XY position);
   void Include(const Envelope& other);
@@ -104,6 +110,9 @@ SpatialReferencePtr SpatialReferenceOf(const Geometry& geometry);
 /// The bounding rectangle, in the shape's spatial reference. Empty for an empty shape.
 Envelope EnvelopeOf(const Geometry& geometry);
 Envelope EnvelopeOf(const Polygon& polygon);
+
+/// The outline, clockwise from the lower left corner.
+Ring RingOf(const Envelope& box);
 
 /// The shape as that type; an empty one for no shape. Throws kTypeMismatch for any other type.
 Point AsPoint(const Geometry& geometry);

@@ -10,6 +10,9 @@ class SpatialReference;
 /// Null stands for no spatial reference at all.
 using SpatialReferencePtr = std::shared_ptr<const SpatialReference>;
 
+/// The factory code of longitude and latitude on WGS 1984.
+inline constexpr int kWgs84Code = 4326;
+
 /// Axes in metres.
 struct Spheroid {
   double semiMajorAxis = 0;
