@@ -16,13 +16,13 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole;
 
-Glyph GlyphOf(DataEntry::Kind kind) {
-  if (kind == DataEntry::Kind::kFolder) return Glyph::kFolder;
-  return kind == DataEntry::Kind::kGeodatabase ? Glyph::kGeodatabase : Glyph::kFeatureClass;
+Glyph GlyphOf(CatalogEntry::Kind kind) {
+  if (kind == CatalogEntry::Kind::kFolder) return Glyph::kFolder;
+  return kind == CatalogEntry::Kind::kGeodatabase ? Glyph::kGeodatabase : Glyph::kFeatureClass;
 }
 
 bool IsFolder(const QListWidgetItem& item) {
-  return item.data(kKindRole).toInt() == static_cast<int>(DataEntry::Kind::kFolder);
+  return item.data(kKindRole).toInt() == static_cast<int>(CatalogEntry::Kind::kFolder);
 }
 
 }  // namespace
@@ -66,11 +66,11 @@ void AddDataDialog::LayOut() {
 
 void AddDataDialog::GoTo(const std::string& location) {
   Attempt([&] {
-    const std::vector<DataEntry> entries = ListData(location);
+    const std::vector<CatalogEntry> entries = ListData(location);
     location_ = location;
     path_->setText(Qs(location));
     entries_->clear();
-    for (const DataEntry& entry : entries) {
+    for (const CatalogEntry& entry : entries) {
       auto* item = new QListWidgetItem(IconOf(GlyphOf(entry.kind)), Qs(entry.name), entries_);
       item->setData(kKindRole, static_cast<int>(entry.kind));
     }

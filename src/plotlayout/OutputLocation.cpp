@@ -1,9 +1,9 @@
 #include "plotlayout/OutputLocation.h"
 
-#include <map>
 #include <string_view>
 
 #include "platform/forms/Dialogs.h"
+#include "util/FeatureClassCreation.h"
 #include "util/NameRules.h"
 #include "util/aml_func_mod.h"
 
@@ -32,25 +32,12 @@ std::optional<OutputLocation> FreeGeodatabaseClass(WorkspaceKind kind,
   }
 }
 
-std::optional<WorkspaceKind> KindOfCategory(std::string_view category) {
-  using enum WorkspaceKind;
-  static const std::map<std::string_view, WorkspaceKind> kKinds = {
-      {"Shapefile", kShapefileFolder},
-      {"Folder", kShapefileFolder},
-      {"dBASE Table", kShapefileFolder},
-      {"File Geodatabase", kFileGeodatabase},
-      {"File Geodatabase Feature Class", kFileGeodatabase},
-      {"File Geodatabase Feature Dataset", kFileGeodatabase},
-      {"File Geodatabase Raster Catalog", kFileGeodatabase},
-      {"File Geodatabase Table", kFileGeodatabase},
-      {"Personal Geodatabase", kPersonalGeodatabase},
-      {"Personal Geodatabase Feature Class", kPersonalGeodatabase},
-      {"Personal Geodatabase Feature Dataset", kPersonalGeodatabase},
-      {"Personal Geodatabase Raster Catalog", kPersonalGeodatabase},
-      {"Personal Geodatabase Table", kPersonalGeodatabase},
-  };
-  const auto found = kKinds.find(category);
-  return found == kKinds.end() ? std::nullopt : std::optional(found->second);
+/// A table stands for the workspace that it lies in.
+std::optional<WorkspaceKind> KindOfLocation(const std::string& category) {
+  if (category == "dBASE Table") return WorkspaceKind::kShapefileFolder;
+  if (category == "File Geodatabase Table") return WorkspaceKind::kFileGeodatabase;
+  if (category == "Personal Geodatabase Table") return WorkspaceKind::kPersonalGeodatabase;
+  return KindOfCategory(category);
 }
 
 bool UserWantsAnotherLocation(const std::string& category) {
@@ -109,7 +96,7 @@ std::optional<OutputLocation> BrowseForOutputLocation(const std::string& path,
       .startingLocation = inFolder ? MakeUniqueShapeFilename(path) : path,
       .name = last.strOutputName};
   while (const std::optional<CatalogChoice> choice = ShowCatalogSaveDialog(options)) {
-    if (const auto kind = KindOfCategory(choice->category)) return ChosenLocation(*choice, *kind);
+    if (const auto kind = KindOfLocation(choice->category)) return ChosenLocation(*choice, *kind);
     if (!UserWantsAnotherLocation(choice->category)) break;
   }
   return std::nullopt;

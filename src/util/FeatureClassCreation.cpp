@@ -30,23 +30,6 @@ Destination OpenDestination(WorkspaceKind kind, const std::string& workspacePath
   return {workspace, featureDataset, name};
 }
 
-std::optional<WorkspaceKind> KindOfCategory(const std::string& category) {
-  static const std::map<std::string, WorkspaceKind> kKinds = {
-      {"Shapefile", WorkspaceKind::kShapefileFolder},
-      {"Folder", WorkspaceKind::kShapefileFolder},
-      {"File Geodatabase", WorkspaceKind::kFileGeodatabase},
-      {"File Geodatabase Feature Class", WorkspaceKind::kFileGeodatabase},
-      {"File Geodatabase Feature Dataset", WorkspaceKind::kFileGeodatabase},
-      {"File Geodatabase Raster Catalog", WorkspaceKind::kFileGeodatabase},
-      {"Personal Geodatabase", WorkspaceKind::kPersonalGeodatabase},
-      {"Personal Geodatabase Feature Class", WorkspaceKind::kPersonalGeodatabase},
-      {"Personal Geodatabase Feature Dataset", WorkspaceKind::kPersonalGeodatabase},
-      {"Personal Geodatabase Raster Catalog", WorkspaceKind::kPersonalGeodatabase},
-  };
-  const auto found = kKinds.find(category);
-  return found == kKinds.end() ? std::nullopt : std::optional(found->second);
-}
-
 std::optional<Destination> AskForDestination(const std::string& title) {
   const auto choice = ShowCatalogSaveDialog({.title = title, .buttonCaption = "Enter"});
   if (!choice) return std::nullopt;
@@ -108,6 +91,23 @@ FeatureClassPtr CreateAt(const Destination& destination, const FeatureClassConte
 }
 
 }  // namespace
+
+std::optional<WorkspaceKind> KindOfCategory(const std::string& category) {
+  static const std::map<std::string, WorkspaceKind> kKinds = {
+      {"Shapefile", WorkspaceKind::kShapefileFolder},
+      {"Folder", WorkspaceKind::kShapefileFolder},
+      {"File Geodatabase", WorkspaceKind::kFileGeodatabase},
+      {"File Geodatabase Feature Class", WorkspaceKind::kFileGeodatabase},
+      {"File Geodatabase Feature Dataset", WorkspaceKind::kFileGeodatabase},
+      {"File Geodatabase Raster Catalog", WorkspaceKind::kFileGeodatabase},
+      {"Personal Geodatabase", WorkspaceKind::kPersonalGeodatabase},
+      {"Personal Geodatabase Feature Class", WorkspaceKind::kPersonalGeodatabase},
+      {"Personal Geodatabase Feature Dataset", WorkspaceKind::kPersonalGeodatabase},
+      {"Personal Geodatabase Raster Catalog", WorkspaceKind::kPersonalGeodatabase},
+  };
+  const auto found = kKinds.find(category);
+  return found == kKinds.end() ? std::nullopt : std::optional(found->second);
+}
 
 CreatedFeatureClass CreateGeneralFeatureClass(const FeatureClassRequest& request) {
   CreatedFeatureClass result{.workspacePath = request.workspacePath, .name = request.name};

@@ -47,6 +47,10 @@ struct CreatedFeatureClass {
   std::string name;
 };
 
+/// The kind of workspace at a location of the catalog dialog, by its category; none for a table
+/// and for what cannot hold feature classes.
+std::optional<WorkspaceKind> KindOfCategory(const std::string& category);
+
 /// Creates the class where the request says, or where the user chooses. It asks before it replaces
 /// a class, and a No leads to the save dialog. Cancelling that gives no class and no message.
 CreatedFeatureClass CreateGeneralFeatureClass(const FeatureClassRequest& request);

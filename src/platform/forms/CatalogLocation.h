@@ -1,6 +1,6 @@
 #pragma once
 
-// The places that the catalog dialog browses. Private to the room.
+// The places in which the user browses for data.
 
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@ struct CatalogEntry {
   enum class Kind { kFolder, kGeodatabase, kFeatureDataset, kFeatureClass };
 
   Kind kind;
-  std::string name;
+  std::string name;  ///< A shapefile's has its extension.
 };
 
 /// A folder, a geodatabase or a feature dataset: somewhere to keep feature classes.
