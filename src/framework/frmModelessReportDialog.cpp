@@ -1,6 +1,5 @@
 #include "framework/frmModelessReportDialog.h"
 
-#include "platform/os/Numbers.h"
 #include "util/ErrorHandling.h"
 
 namespace vantorel {
@@ -8,7 +7,8 @@ namespace {
 
 constexpr char kModule[] = "frmModelessReportDialog";
 
-/// At this size of the frame or below, in twips, the controls no longer follow it.
+/// At this size of the frame or below, in twips, the controls no longer follow it. The
+/// window's smallest size lies above it, but not every desktop heeds that.
 constexpr Size kTooSmall{2000, 2600};
 
 }  // namespace
@@ -34,9 +34,8 @@ void frmModelessReportDialog::Form_Load() {
                 .printTop = height() - cmdPrint.top(),
                 .cornerTop = height() - imgCornerBars.top(),
                 .cornerLeft = width() - imgCornerBars.left()};
-    const Size screen = ScreenSize();
-    frame_.MoveTo(RoundToLong(screen.width / 2.0 / kTwipsPerPixel - frame_.width() / 2.0),
-                  RoundToLong(screen.height / 3.0 / kTwipsPerPixel - frame_.height() / 2.0));
+    SetMinimumSize({cmdOK.left() + cmdOK.width() + 2 * imgCornerBars.width(), kTooSmall.height});
+    frame_.CenterAt(1.0 / 3);
   });
 }
 

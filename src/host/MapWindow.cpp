@@ -20,6 +20,8 @@ namespace vantorel::host {
 namespace {
 
 constexpr QSize kFirstSize{1240, 780};
+/// Of the screen; the rest is for the title bar and the border, whose size is not known beforehand.
+constexpr double kLargestFirstShare = 0.9;
 constexpr int kContentsWidth = 230;
 
 QWidget* Headed(const QString& heading, QWidget& content) {
@@ -95,7 +97,7 @@ void MapWindow::LayOut() {
   splitter->setSizes({kContentsWidth, kFirstSize.width() - kContentsWidth});
   setCentralWidget(splitter);
   setStatusBar(&status_);
-  resize(kFirstSize.boundedTo(screen()->availableSize()));
+  resize(kFirstSize.boundedTo(screen()->availableSize() * kLargestFirstShare));
   canvas_.setFocus();
 }
 

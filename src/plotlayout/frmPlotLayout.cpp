@@ -16,13 +16,6 @@ namespace {
 constexpr int kFrameWidth = 7740;
 constexpr int kBottomMargin = 45;
 
-int ToPixels(int twips) { return RoundToLong(static_cast<double>(twips) / kTwipsPerPixel); }
-
-/// Where a frame of `pixels` begins when it is centred on a screen of `screenTwips`.
-int Centered(int screenTwips, int pixels) {
-  return RoundToLong(screenTwips / 2.0 / kTwipsPerPixel - pixels / 2.0);
-}
-
 bool HasField(const ListControl& listWithPrompt) { return listWithPrompt.index() > 0; }
 bool HasText(const TextBox& box) { return !box.text().empty(); }
 
@@ -72,9 +65,9 @@ void frmPlotLayout::ArcApplication(const ToolContext& context) {
 
 void frmPlotLayout::Form_Load() {
   const int clientBottom = cmdOK.top() + cmdOK.height() + kBottomMargin;
-  frame_.Resize(ToPixels(kFrameWidth), ToPixels(clientBottom + kWindowDecoration.height));
-  const Size screen = ScreenSize();
-  frame_.MoveTo(Centered(screen.width, frame_.width()), Centered(screen.height, frame_.height()));
+  frame_.Resize(kFrameWidth / kTwipsPerPixel,
+                (clientBottom + kWindowDecoration.height) / kTwipsPerPixel);
+  frame_.CenterAt(1.0 / 2);
   lblToolVersion.SetCaption(ToolVersionCaption());
 }
 

@@ -100,6 +100,15 @@ TEST_F(ReportWindowTest, ModelessWindowFollowsItsFrameUnlessThatIsTooSmall) {
   EXPECT_THAT(window->cmdPrint.bounds(), FieldsAre(2111, 5730, 1395, 345));
   EXPECT_THAT(window->imgCornerBars.bounds(), FieldsAre(9945, 5850, 225, 225));
 
+  const Ui ui(*window);
+  ui.Resize(50, 50);
+  for (const char* control : {"txtReport", "cmdPrint", "cmdOK"}) {
+    EXPECT_TRUE(ui.window().rect().contains(ui.Find(control).geometry())) << control;
+  }
+  EXPECT_FALSE(ui.Find("imgCornerBars").geometry().intersects(ui.Find("cmdOK").geometry()));
+
+  ui.window().setMinimumSize(0, 0);  // As on a desktop that tiles its windows.
+  resize(8775 + 1500, 3615);
   resize(1800, 3000);
   EXPECT_THAT(window->txtReport.bounds(), FieldsAre(180, 120, 9930, 1860));
   EXPECT_THAT(window->imgCornerBars.bounds(), FieldsAre(9945, 2235, 225, 225));

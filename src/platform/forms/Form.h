@@ -80,7 +80,7 @@ class Form : public std::enable_shared_from_this<Form> {
 
 /// Carries a form beside the map, above the host's window, while the user goes on working. It is
 /// a member of that form, which a std::shared_ptr must own: once shown, the frame keeps the form
-/// alive until it is unloaded. Sizes and places are outer ones, in pixels. The frame of a form
+/// alive until it is unloaded. Sizes are outer ones, in pixels. The frame of a form
 /// without a border cannot be resized by the user.
 class ModelessFrame {
  public:
@@ -92,7 +92,8 @@ class ModelessFrame {
   int width() const;
   int height() const;
   void Resize(int width, int height);
-  void MoveTo(int left, int top);
+  /// Halfway across the screen, and `down` (0 to 1) of the way from its top to its bottom.
+  void CenterAt(double down);
 
  private:
   Form& content_;

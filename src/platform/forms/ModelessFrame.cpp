@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Toolkit.h"
+#include "platform/os/Numbers.h"
 
 namespace vantorel {
 namespace {
@@ -62,7 +63,11 @@ void ModelessFrame::Resize(int width, int height) {
                                    height * kTwipsPerPixel - kWindowDecoration.height});
 }
 
-void ModelessFrame::MoveTo(int left, int top) { content_.window_->MoveOnScreen({left, top}); }
+void ModelessFrame::CenterAt(double down) {
+  const QSize screen = ToPixels(ScreenSize());
+  content_.window_->MoveOnScreen({RoundToLong((screen.width() - width()) / 2.0),
+                                  RoundToLong(screen.height() * down - height() / 2.0)});
+}
 
 void UnloadModelessForms() {
   for (const auto& form : std::vector(framedForms)) form->Unload();
