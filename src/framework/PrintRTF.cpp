@@ -16,7 +16,6 @@ Bounds DrawArea(const Printer& printer, const PageMargins& margins) {
 }  // namespace
 
 void PrintRTF(RichTextBox& box, Printer& printer, const PageMargins& margins) {
-  box.ReleasePrintLayout();  // A job that failed has left its own behind.
   printer.StartDocument();
   const Bounds area = DrawArea(printer, margins);
   int next = box.FormatRange(printer, area, 0);

@@ -42,9 +42,9 @@ void ForEachStoredSetting(auto visit) {
   std::apply([&](auto... setting) { (visit(setting), ...); }, kStoredSettings);
 }
 
-double PositiveSpacing(double stored) { return stored == 0 ? 1 : std::abs(stored); }
-
 }  // namespace
+
+double PositiveOrOne(double stored) { return stored == 0 ? 1 : std::abs(stored); }
 
 std::string clsExtension::Name() const { return "VTRL_Waypoint_Converter"; }
 
@@ -69,8 +69,8 @@ std::string clsExtension::ID() const { return kExtensionProgId; }
 void clsExtension::Load(VariantStream& stream) {
   Trap(kModule, "IPersistVariant_Load", [&] {
     ForEachStoredSetting([&](auto setting) { stream.Read(this->*setting); });
-    XSpacing = PositiveSpacing(XSpacing);
-    YSpacing = PositiveSpacing(YSpacing);
+    XSpacing = PositiveOrOne(XSpacing);
+    YSpacing = PositiveOrOne(YSpacing);
   });
 }
 

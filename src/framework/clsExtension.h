@@ -22,6 +22,9 @@ inline constexpr char kShapefileType[] = "Shapefile";
 inline constexpr char kFileGeodatabaseType[] = "File Geodatabase";
 inline constexpr char kPersonalGeodatabaseType[] = "Personal Geodatabase";
 
+/// What a stored spacing or ratio counts for: its size, and 1 in place of 0.
+double PositiveOrOne(double stored);
+
 /// Everything that the tools share between calls. Each property is a plain stored value.
 class clsExtension : public IExtension, public IPersistVariant {
  public:

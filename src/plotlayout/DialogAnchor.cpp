@@ -33,8 +33,8 @@ void frmPlotLayout::ConnectAnchorSection() {
   Connect(cbxAnchorLayer.onClick, "cbxAnchorLayer_Click", &frmPlotLayout::cbxAnchorLayer_Click);
   Connect(txtAnchorX.onChange, "txtAnchorX_Change", [this] { ReadAnchorBox(txtAnchorX, AnchorX); });
   Connect(txtAnchorY.onChange, "txtAnchorY_Change", [this] { ReadAnchorBox(txtAnchorY, AnchorY); });
-  ConnectFilter(txtAnchorX, CheckNumericReal);
-  ConnectFilter(txtAnchorY, CheckNumericReal);
+  ConnectFilter(txtAnchorX, "txtAnchorX_KeyPress", CheckNumericReal);
+  ConnectFilter(txtAnchorY, "txtAnchorY_KeyPress", CheckNumericReal);
   imgButtonUp.onClick = [this] { imgButtonUp_Click(); };
   imgButtonDown.onClick = [this] { imgButtonDown_Click(); };
 }

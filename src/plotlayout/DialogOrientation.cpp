@@ -18,11 +18,11 @@ void frmPlotLayout::ConnectOrientationAndBufferSections() {
 
   ConnectPlain(cbxOrientationField, cbxOrientationField.onClick, "cbxOrientationField_Click");
   ConnectPlain(txtGridOrientation, txtGridOrientation.onChange, "txtGridOrientation_Change");
-  ConnectFilter(txtGridOrientation, CheckNumericReal);
+  ConnectFilter(txtGridOrientation, "txtGridOrientation_KeyPress", CheckNumericReal);
 
   ConnectPlain(cbxBufferUnits, cbxBufferUnits.onClick, "cbxBufferUnits_Click");
   ConnectPlain(txtBuffer, txtBuffer.onChange, "txtBuffer_Change");
-  ConnectFilter(txtBuffer, CheckNumericRealPositive);
+  ConnectFilter(txtBuffer, "txtBuffer_KeyPress", CheckNumericRealPositive);
 }
 
 void frmPlotLayout::SetOrientationSource(bool fromField) {

@@ -26,7 +26,7 @@ void frmPlotLayout::ConnectOutputSection() {
   ConnectPlain(txtOutput, txtOutput.onChange, "txtOutput_Change");
   ConnectPlain(txtGridStartingNumber, txtGridStartingNumber.onChange,
                "txtGridStartingNumber_Change");
-  ConnectFilter(txtGridStartingNumber, CheckNumericInteger);
+  ConnectFilter(txtGridStartingNumber, "txtGridStartingNumber_KeyPress", CheckNumericInteger);
 }
 
 void frmPlotLayout::cbxCreatePointsIn_Click() {

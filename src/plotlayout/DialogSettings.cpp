@@ -1,6 +1,5 @@
 // What the dialog proposes from the extension's settings, and what its OK leaves there.
 
-#include <cmath>
 #include <span>
 
 #include "platform/os/Numbers.h"
@@ -18,8 +17,6 @@ void Fill(ListControl& list, std::span<const char* const> entries) {
 void RestoreEntry(ListControl& list, int stored) {
   list.SetIndex(stored >= 0 && stored < list.count() ? stored : ListControl::kNoEntry);
 }
-
-double PositiveOrOne(double number) { return number == 0 ? 1 : std::abs(number); }
 
 const char* DirectoryTypeOf(WorkspaceKind kind) {
   switch (kind) {

@@ -38,10 +38,11 @@ void frmPlotLayout::ConnectSpacingSection() {
   ConnectPlain(txtNumPlots, txtNumPlots.onChange, "txtNumPlots_Change");
   ConnectPlain(txtXRatio, txtXRatio.onChange, "txtXRatio_Change");
   ConnectPlain(txtYRatio, txtYRatio.onChange, "txtYRatio_Change");
-  ConnectFilter(txtNumPlots, CheckNumericIntegerPositive);
-  for (TextBox* box : {&txtXSpacing, &txtYSpacing, &txtXRatio, &txtYRatio}) {
-    ConnectFilter(*box, CheckNumericRealPositive);
-  }
+  ConnectFilter(txtNumPlots, "txtNumPlots_KeyPress", CheckNumericIntegerPositive);
+  ConnectFilter(txtXSpacing, "txtXSpacing_KeyPress", CheckNumericRealPositive);
+  ConnectFilter(txtYSpacing, "txtYSpacing_KeyPress", CheckNumericRealPositive);
+  ConnectFilter(txtXRatio, "txtXRatio_KeyPress", CheckNumericRealPositive);
+  ConnectFilter(txtYRatio, "txtYRatio_KeyPress", CheckNumericRealPositive);
 }
 
 void frmPlotLayout::cbxUnits_Click() {

@@ -143,8 +143,10 @@ void frmPlotLayout::ConnectPlain(Control& control, Handler& event, const char* n
   });
 }
 
-void frmPlotLayout::ConnectFilter(TextBox& box, KeyFilter filter) {
-  box.onKeyPress = [&box, filter](int& keyAscii) { filter(keyAscii, box); };
+void frmPlotLayout::ConnectFilter(TextBox& box, const char* name, KeyFilter filter) {
+  box.onKeyPress = [&box, name, filter](int& keyAscii) {
+    Trap(kModule, name, [&] { filter(keyAscii, box); });
+  };
 }
 
 void frmPlotLayout::Show(std::initializer_list<Control*> controls, bool visible) {

@@ -65,7 +65,7 @@ class frmPlotLayout final : public PlotLayoutDesign {
   // frmPlotLayout.cpp
   /// For a control whose change only takes its mark away and has OK checked again.
   void ConnectPlain(Control& control, Handler& event, const char* name);
-  static void ConnectFilter(TextBox& box, KeyFilter filter);
+  static void ConnectFilter(TextBox& box, const char* name, KeyFilter filter);
   static void Show(std::initializer_list<Control*> controls, bool visible);
   static void Enable(std::initializer_list<Control*> controls, bool enabled);
   template <class Code>

@@ -4,6 +4,7 @@
 
 #include "framework/clsExtension.h"
 #include "framework/commands/Registration.h"
+#include "util/ErrorHandling.h"
 
 namespace vantorel {
 namespace {
@@ -20,7 +21,9 @@ const std::array<ItemDef, 4> kItems{{
 int clsVantorelToolbar::ItemCount() const { return static_cast<int>(kItems.size()); }
 
 void clsVantorelToolbar::GetItemInfo(int position, ItemDef& item) const {
-  if (position >= 0 && position < ItemCount()) item = kItems[position];
+  Trap("clsVantorelToolbar", "IToolBarDef_GetItemInfo", [&] {
+    if (position >= 0 && position < ItemCount()) item = kItems[position];
+  });
 }
 
 }  // namespace vantorel
