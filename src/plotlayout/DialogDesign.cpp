@@ -28,6 +28,10 @@ PlotLayoutDesign::PlotLayoutDesign() : ToolDialog(kModule, {}, kClientSize, Bord
   SetFonts();
   SetToolTips();
   LayOutSharedPlaces();
+  for (Image* option :
+       {&optOrientEnterOn, &optOrientEnterOff, &optOrientFieldOn, &optOrientFieldOff}) {
+    option->AcceptFocus();
+  }
   cmdOK.SetEnabled(false);
 }
 

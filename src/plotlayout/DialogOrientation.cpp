@@ -6,12 +6,18 @@
 namespace vantorel {
 
 void frmPlotLayout::ConnectOrientationAndBufferSections() {
-  const auto useConstant = [this] { SetOrientationSource(/*fromField=*/false); };
+  const auto useConstant = [this] {
+    SetOrientationSource(/*fromField=*/false);
+    optOrientEnterOn.SetFocus();
+  };
   Connect(lblOrientConstant.onClick, "lblOrientConstant_Click", useConstant);
   Connect(optOrientEnterOn.onClick, "optOrientEnterOn_Click", useConstant);
   Connect(optOrientEnterOff.onClick, "optOrientEnterOff_Click", useConstant);
 
-  const auto useField = [this] { SetOrientationSource(/*fromField=*/true); };
+  const auto useField = [this] {
+    SetOrientationSource(/*fromField=*/true);
+    optOrientFieldOn.SetFocus();
+  };
   Connect(lblOrientField.onClick, "lblOrientField_Click", useField);
   Connect(optOrientFieldOn.onClick, "optOrientFieldOn_Click", useField);
   Connect(optOrientFieldOff.onClick, "optOrientFieldOff_Click", useField);

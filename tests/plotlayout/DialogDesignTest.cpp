@@ -100,12 +100,20 @@ TEST_F(PlotDialogDesign, TabFollowsTheReadingOrder) {
       order.push_back(at->objectName().toStdString());
     }
   }
-  EXPECT_THAT(
-      order, ElementsAre("lbxStandFields", "optAll", "cbxPlotsOption", "cbxUnits", "txtXSpacing",
-                         "txtYSpacing", "cbxSpacingRatioOptions", "txtGridOrientation", "txtBuffer",
-                         "cbxBufferUnits", "txtGridStartingNumber", "cbxCreatePointsIn",
-                         "txtOutput", "cmdGetWorkspace", "chkApplyAnchor", "cbxAnchorOption",
-                         "txtAnchorX", "txtAnchorY", "cmdManual", "cmdCancel", "cmdOK"));
+  EXPECT_THAT(order,
+              ElementsAre("lbxStandFields", "optAll", "cbxPlotsOption", "cbxUnits", "txtXSpacing",
+                          "txtYSpacing", "cbxSpacingRatioOptions", "optOrientEnterOn",
+                          "optOrientFieldOff", "txtGridOrientation", "txtBuffer", "cbxBufferUnits",
+                          "txtGridStartingNumber", "cbxCreatePointsIn", "txtOutput",
+                          "cmdGetWorkspace", "chkApplyAnchor", "cbxAnchorOption", "txtAnchorX",
+                          "txtAnchorY", "cmdManual", "cmdCancel", "cmdOK"));
+}
+
+TEST_F(PlotDialogDesign, TheSpaceBarChoosesAnOrientationOption) {
+  const Ui dialog = Open();
+  dialog.Type("optOrientFieldOff", " ");
+  EXPECT_TRUE(dialog.IsVisible("cbxOrientationField"));
+  EXPECT_TRUE(dialog.HasFocus("optOrientFieldOn"));
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ class StretchedPicture : public QWidget {
     constexpr int kEdge = 3;
     QPainter painter(this);
     qDrawBorderPixmap(&painter, rect(), {kEdge, kEdge, kEdge, kEdge}, pixmap_);
+    if (!hasFocus()) return;
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 
   QPixmap pixmap_;
@@ -89,6 +92,16 @@ void Label::Place() {
 Image::Image(Form& form, const std::string& name, const Bounds& bounds, const Picture& picture)
     : Control(form, new StretchedPicture(&form.widget(), picture), name, bounds) {
   RaiseOnClick(*this, onClick);
+}
+
+void Image::AcceptFocus() {
+  widget().setFocusPolicy(Qt::TabFocus);
+  FilterEvents(widget(), [this](QEvent& event) {
+    const bool pressed =
+        event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).key() == Qt::Key_Space;
+    if (pressed) container().Raise(onClick);
+    return pressed;
+  });
 }
 
 CommandButton::CommandButton(Form& form, const std::string& name, const Bounds& bounds,

@@ -32,6 +32,9 @@ class Image : public Control {
  public:
   Image(Form& form, const std::string& name, const Bounds& bounds, const Picture& picture);
 
+  /// Puts it into the tab order; the space bar then clicks it.
+  void AcceptFocus();
+
   Handler onClick;
 };
 
