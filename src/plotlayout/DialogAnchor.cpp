@@ -55,10 +55,23 @@ void frmPlotLayout::cbxAnchorOption_Click() {
   ClearMark(cbxAnchorOption);
   if (cbxAnchorOption.visible()) {
     const bool onScreen = Shows(cbxAnchorOption, AnchorSelectionOption::kClickOnScreen);
+    if (onScreen) LetGoOfAnchorLayer();
     txtAnchorX.SetBackColor(onScreen ? kWhite : kLayerXColor);
     txtAnchorY.SetBackColor(onScreen ? kWhite : kLayerYColor);
   }
   ImplementAnchorChoice();
+}
+
+// Coordinates must never be read in another system than the one that they came from.
+void frmPlotLayout::LetGoOfAnchorLayer() {
+  if (cbxAnchorLayer.index() == ListControl::kNoEntry) return;
+  const FeatureLayer& layer = *pPointLayers.at(cbxAnchorLayer.index());
+  cbxAnchorLayer.SetIndex(ListControl::kNoEntry);
+  if (!SameCoordinateSystem(layer.featureClass().spatialReference(),
+                            context().document.focusMap.spatialReference)) {
+    txtAnchorX.SetText({});
+    txtAnchorY.SetText({});
+  }
 }
 
 void frmPlotLayout::cbxAnchorLayer_Click() {

@@ -132,6 +132,8 @@ class frmPlotLayout final : public PlotLayoutDesign {
   // DialogAnchor.cpp
   void ConnectAnchorSection();
   void cbxAnchorOption_Click();
+  /// The layer's point stays in the boxes only when the map has the layer's system.
+  void LetGoOfAnchorLayer();
   void cbxAnchorLayer_Click();
   void ReadAnchorBox(TextBox& box, double& coordinate);
   void ShowCoordinates(XY position, const SpatialReferencePtr& system);

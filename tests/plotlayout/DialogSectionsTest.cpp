@@ -273,5 +273,26 @@ TEST_F(PlotDialog, AnAnchorLayerGivesItsFirstPointOrSaysThatItHasNone) {
   }
 }
 
+TEST_F(PlotDialog, AnAnchorIsNeverReadInTheSystemOfItsOtherSource) {
+  AddStands();
+  AddPoints();
+  AddLayer("Degrees.shp", {"Point", {}, {{PointWkt(-87, 45.25)}}, "EPSG:4326"});
+  const Ui dialog = OpenComplete();
+
+  AnchorOn(dialog, "Degrees");
+  dialog.Choose("cbxAnchorOption", kAnchorOptionTexts[0]);
+  EXPECT_THAT(Anchor(dialog), Pair("", ""));
+
+  dialog.Type("txtAnchorX", "500010");
+  dialog.Type("txtAnchorY", "4000010");
+  dialog.Choose("cbxAnchorOption", kAnchorOptionTexts[1]);
+  user.ExpectMessage(HasSubstr("No Anchor Point Feature Class selected!"));
+  dialog.Click("cmdOK");
+
+  dialog.Choose("cbxAnchorLayer", "Cruise");
+  dialog.Choose("cbxAnchorOption", kAnchorOptionTexts[0]);
+  EXPECT_THAT(Anchor(dialog), Pair("499910.500", "4000020.000"));
+}
+
 }  // namespace
 }  // namespace vantorel::test
