@@ -5,7 +5,6 @@
 
 #include "framework/PrintRTF.h"
 #include "platform/forms/Clipboard.h"
-#include "platform/forms/Dialogs.h"
 #include "util/ErrorHandling.h"
 
 namespace vantorel {
@@ -25,9 +24,9 @@ constexpr char kCopyFailed[] =
     "problem, and it might work if you click the button again.";
 
 /// A print dialog that fails counts as cancelled.
-std::unique_ptr<Printer> ChoosePrinter() {
+std::unique_ptr<Printer> ChoosePrinter(const CommonDialog& dialog) {
   try {
-    return Printer::Choose();
+    return dialog.ShowPrinter();
   } catch (const Error&) {
     return nullptr;
   }
@@ -55,7 +54,7 @@ ReportWindow::ReportWindow(std::string_view module, const BottomRow& row)
 }
 
 void ReportWindow::cmdPrint_Click() {
-  const std::unique_ptr<Printer> printer = ChoosePrinter();
+  const std::unique_ptr<Printer> printer = ChoosePrinter(CommonDialog1);
   if (!printer) return;
   Trap(module_, "PrintRTF", [&] { PrintRTF(txtReport, *printer, {kInch, kInch, kInch, kInch}); });
   cmdOK.SetFocus();

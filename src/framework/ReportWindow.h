@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RichTextBox.h"
 
@@ -19,6 +20,7 @@ class ReportWindow : public Form {
   CommandButton cmdCopy;
   CommandButton cmdOK;
   Image imgCornerBars;
+  CommonDialog CommonDialog1;
 
  protected:
   /// Where the two designs differ, in twips.

@@ -45,10 +45,10 @@ void FileCommands::ChooseAndOpen() {
 bool FileCommands::Save() { return document_.hasFile ? SaveTo(document_.path) : SaveAs(); }
 
 bool FileCommands::SaveAs() {
-  const auto path = ShowSaveFileDialog({.title = "Save Map As",
-                                        .initialFolder = DocumentFolder(),
-                                        .filter = kDocumentFilter + "|" + kDocumentPattern,
-                                        .defaultExtension = kDocumentExtension + 1});
+  const auto path = CommonDialog().ShowSave({.title = "Save Map As",
+                                             .initialFolder = DocumentFolder(),
+                                             .filter = kDocumentFilter + "|" + kDocumentPattern,
+                                             .defaultExtension = kDocumentExtension + 1});
   if (!path) return false;
   const std::string file = IsDocumentPath(*path) ? *path : *path + kDocumentExtension;
   return MayWrite(file) && SaveTo(file);

@@ -3,6 +3,7 @@
 #include "framework/AnchorObjectList.h"
 #include "framework/ToolDialog.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
 
 namespace vantorel {
 
@@ -45,6 +46,7 @@ class WaypointDesign : public ToolDialog {
   CommandButton cmdCancel{*this, "cmdCancel", {2100, 6060, 915, 345}, "Cancel"};
   CommandButton cmdManual{*this, "cmdManual", {3045, 6060, 915, 345}, "Manual"};
   CommandButton cmdOK{*this, "cmdOK", {3975, 6060, 915, 345}, "OK"};
+  CommonDialog CommonDialog1;
   Image imgCornerBars{*this, "imgCornerBars", {5025, 6180, 225, 225}, kCornerBarsPicture};
 
  protected:

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "platform/data/Workspace.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/os/Text.h"
 #include "util/PathNames.h"
 #include "util/aml_func_mod.h"
@@ -50,13 +49,14 @@ std::string ProposeWaypointFolder(const ToolContext& context) {
 }
 
 std::optional<std::string> BrowseForWaypointFile(const ToolContext& context,
+                                                 const CommonDialog& dialog,
                                                  const std::string& path) {
   const std::string folder = ReturnDir(path);
   const std::optional<std::string> chosen =
-      ShowSaveFileDialog({.title = "Save Waypoint File as:",
-                          .initialFolder = IsDirectory(folder) ? folder : DocumentFolder(context),
-                          .filter = "Trimble Waypoint Files (*.way)|*.way",
-                          .defaultExtension = kWaypointExtension});
+      dialog.ShowSave({.title = "Save Waypoint File as:",
+                       .initialFolder = IsDirectory(folder) ? folder : DocumentFolder(context),
+                       .filter = "Trimble Waypoint Files (*.way)|*.way",
+                       .defaultExtension = kWaypointExtension});
   if (chosen) context.extension.DirectoryPath = ReturnDir2(*chosen, true);
   return chosen;
 }

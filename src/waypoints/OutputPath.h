@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/ToolContext.h"
+#include "platform/forms/Dialogs.h"
 
 namespace vantorel {
 
@@ -17,6 +18,7 @@ std::string ProposeWaypointFolder(const ToolContext& context);
 /// Asks the user for a file, starting in the folder of `path`. None when the user cancels;
 /// otherwise the chosen folder is remembered.
 std::optional<std::string> BrowseForWaypointFile(const ToolContext& context,
+                                                 const CommonDialog& dialog,
                                                  const std::string& path);
 
 /// The absolute path, ending in ".way", that a typed text stands for. None when the user has been

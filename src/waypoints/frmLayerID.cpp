@@ -93,7 +93,7 @@ void frmLayerID::lbxLayers_Click() {
 }
 
 void frmLayerID::cmdGetWorkspace_Click() {
-  if (const auto chosen = BrowseForWaypointFile(context(), txtOutput.text())) {
+  if (const auto chosen = BrowseForWaypointFile(context(), CommonDialog1, txtOutput.text())) {
     SetOutput(*chosen);
     CheckEnable();
   }

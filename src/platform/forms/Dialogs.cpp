@@ -56,7 +56,7 @@ MsgBoxResult MsgBox(const std::string& text, const std::string& title, MsgBoxBut
   return given == answers.end() ? answers.back().result : given->result;
 }
 
-std::optional<std::string> ShowSaveFileDialog(const SaveFileOptions& options) {
+std::optional<std::string> CommonDialog::ShowSave(const SaveFileOptions& options) const {
   QFileDialog dialog;
   dialog.setObjectName("SaveFileDialog");
   // The desktop's own dialog could open behind a topmost form.

@@ -2,6 +2,7 @@
 
 // The ready-made modal dialogs. Each opens above the window that is active.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,16 @@ struct SaveFileOptions {
   std::string defaultExtension;  ///< Without the point.
 };
 
-/// The chosen path; none when the user cancels. It does not ask before overwriting.
-std::optional<std::string> ShowSaveFileDialog(const SaveFileOptions& options);
+class Printer;
+
+/// The invisible component by which a window asks for a file or a printer.
+class CommonDialog {
+ public:
+  /// The chosen path; none when the user cancels. It does not ask before overwriting.
+  std::optional<std::string> ShowSave(const SaveFileOptions& options) const;
+  /// A job for the chosen printer, which may be a PDF file. Null when the user cancels.
+  std::unique_ptr<Printer> ShowPrinter() const;
+};
 
 struct CatalogSaveOptions {
   std::string title;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/PrinterDevice.h"
 #include "platform/forms/Toolkit.h"
 #include "platform/os/Error.h"
@@ -43,8 +44,8 @@ double Printer::Device::ToDots(int twips) const {
   return static_cast<double>(twips) * printer.resolution() / kTwipsPerInch;
 }
 
-std::unique_ptr<Printer> Printer::Choose() {
-  auto device = std::make_unique<Device>();
+std::unique_ptr<Printer> CommonDialog::ShowPrinter() const {
+  auto device = std::make_unique<Printer::Device>();
   device->printer.setDocName("Report");
   QPrintDialog dialog(&device->printer);
   dialog.setObjectName("PrintDialog");

@@ -6,11 +6,9 @@
 
 namespace vantorel {
 
-/// One print job. Lengths are in twips, and every failure is a kPrinter error.
+/// One print job, from CommonDialog. Lengths are in twips, and every failure is a kPrinter error.
 class Printer {
  public:
-  /// Shows the print dialog, which can also choose a PDF file. Null when the user cancels.
-  static std::unique_ptr<Printer> Choose();
   ~Printer();
 
   /// Opens the job and its first page.

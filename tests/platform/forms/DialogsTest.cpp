@@ -55,15 +55,15 @@ TEST(SaveFileDialog, AddsTheExtensionAndDoesNotAskBeforeOverwriting) {
     EXPECT_EQ(dialog.Title(), "Save as:");
     EXPECT_THAT(dialog.Entries("fileTypeCombo"), ElementsAre("Waypoints (*.way)"));
   });
-  EXPECT_EQ(ShowSaveFileDialog(options), folder / "plots.way");
+  EXPECT_EQ(CommonDialog().ShowSave(options), folder / "plots.way");
   user.ExpectSaveFile(std::nullopt);
-  EXPECT_EQ(ShowSaveFileDialog(options), std::nullopt);
+  EXPECT_EQ(CommonDialog().ShowSave(options), std::nullopt);
 }
 
 TEST(PrintDialog, CancellingGivesNoPrinter) {
   User user;
   user.ExpectPrint(std::nullopt);
-  EXPECT_EQ(Printer::Choose(), nullptr);
+  EXPECT_EQ(CommonDialog().ShowPrinter(), nullptr);
 }
 
 class CatalogDialogTest : public testing::Test {

@@ -30,7 +30,7 @@ class RichTextBoxTest : public testing::Test {
   std::unique_ptr<Printer> PrinterFor(const std::string& path) {
     User user;
     user.ExpectPrint(path);
-    return Printer::Choose();
+    return CommonDialog().ShowPrinter();
   }
 
   /// Prints within margins of an inch.
