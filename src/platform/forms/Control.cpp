@@ -46,8 +46,6 @@ bool Control::visible() const { return !widget_->isHidden(); }
 
 void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
 
-bool Control::enabled() const { return widget_->isEnabledTo(&container_.widget()); }
-
 void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void Control::SetBackColor(Color color) {

@@ -71,7 +71,6 @@ class Control {
   /// As last set, whether or not the form is on the screen.
   bool visible() const;
   void SetVisible(bool visible);
-  bool enabled() const;
   void SetEnabled(bool enabled);
 
   void SetBackColor(Color color);

@@ -65,20 +65,6 @@ void Form::SetTopmost() { window_->setWindowFlag(Qt::WindowStaysOnTopHint); }
 
 void Form::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
 
-void Form::SetTabOrder(std::initializer_list<Control*> controls) {
-  QWidget* previous = nullptr;
-  for (const Control* control : controls) {
-    QWidget& next = control->widget();
-    if (next.focusPolicy() == Qt::NoFocus) continue;
-    if (previous) {
-      QWidget::setTabOrder(previous, &next);
-    } else {
-      next.setFocus();
-    }
-    previous = &next;
-  }
-}
-
 void Form::Refresh() { window_->repaint(); }
 
 void Form::ShowModal() {

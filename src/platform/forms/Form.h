@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -53,8 +52,6 @@ class Form : public std::enable_shared_from_this<Form> {
   void SetTopmost();
   /// A disabled form takes no input and cannot be closed by the user.
   void SetEnabled(bool enabled);
-  /// Where it differs from the order of the members.
-  void SetTabOrder(std::initializer_list<Control*> controls);
   /// Repaints now, without entering the message loop.
   void Refresh();
 

@@ -81,7 +81,6 @@ TEST(Form, ADisabledFormCannotBeClosed) {
   dialog->SetEnabled(false);
   Ui(*dialog).Close();
   EXPECT_TRUE(Ui(*dialog).IsOpen());
-  EXPECT_TRUE(dialog->cmdOK.enabled());
   UnloadModelessForms();
 }
 
