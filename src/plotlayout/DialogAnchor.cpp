@@ -64,7 +64,7 @@ void frmPlotLayout::cbxAnchorOption_Click() {
 
 // Coordinates must never be read in another system than the one that they came from.
 void frmPlotLayout::LetGoOfAnchorLayer() {
-  if (cbxAnchorLayer.index() == ListControl::kNoEntry) return;
+  if (!HasEntry(cbxAnchorLayer)) return;
   const FeatureLayer& layer = *pPointLayers.at(cbxAnchorLayer.index());
   cbxAnchorLayer.SetIndex(ListControl::kNoEntry);
   if (!SameCoordinateSystem(layer.featureClass().spatialReference(),

@@ -35,7 +35,7 @@ void Require(bool passed) {
 }
 
 int RequireEntry(ListControl& list, const Message& message) {
-  Require(list.index() != ListControl::kNoEntry, list, message);
+  Require(HasEntry(list), list, message);
   return list.index();
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "framework/DialogSupport.h"
 #include "platform/os/Numbers.h"
 #include "plotlayout/frmPlotLayout.h"
 
@@ -71,8 +72,8 @@ void frmPlotLayout::RestoreChoices() {
   RestoreEntry(cbxAnchorOption, settings.AnchorPointOption);
 
   // A list that is left without an entry raises no click, yet its section needs arranging.
-  if (cbxPlotsOption.index() == ListControl::kNoEntry) cbxPlotsOption_Click();
-  if (cbxCreatePointsIn.index() == ListControl::kNoEntry) cbxCreatePointsIn_Click();
+  if (!HasEntry(cbxPlotsOption)) cbxPlotsOption_Click();
+  if (!HasEntry(cbxCreatePointsIn)) cbxCreatePointsIn_Click();
 }
 
 void frmPlotLayout::StoreSettings(const PlotLayoutParameters& parameters) const {

@@ -1,8 +1,7 @@
 #include <cmath>
 
-#include "framework/commands/Registration.h"
 #include "plotlayout/frmPlotLayout.h"
-#include "support/MapFixture.h"
+#include "support/CommandFixture.h"
 #include "support/Ui.h"
 
 namespace vantorel::test {
@@ -12,24 +11,17 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-ClassRegistry AllClasses() {
-  ClassRegistry classes;
-  RegisterClasses(classes);
-  return classes;
-}
-
 /// One square stand of 200 m fills a display of one metre to the pixel.
-class PlotLayoutCommand : public MapFixture {
+class PlotLayoutCommand : public CommandFixture {
  protected:
-  PlotLayoutCommand() : MapFixture(AllClasses()) {
-    application.LoadToolBar(kToolbarProgId);
+  PlotLayoutCommand() {
     AddLayer("Stands.shp",
              {"Polygon", {"StandID:String"}, {{BoxWkt(500000, 4000000, 500200, 4000200), {"A"}}}});
     document.activeView.display = {{500100, 4000100}, 1, {200, 200}};
   }
 
   Ui Click() {
-    document.commandBars.Find(kPlotLayoutProgId)->command->OnClick();
+    ClickCommand(kPlotLayoutProgId);
     return Ui(*extension.PlotLayoutForm.lock());
   }
 
@@ -40,7 +32,7 @@ class PlotLayoutCommand : public MapFixture {
     return dialog;
   }
 
-  CommandItem& toolItem() { return *document.commandBars.Find(kSelPointToolProgId); }
+  CommandItem& toolItem() { return Item(kSelPointToolProgId); }
   ITool& tool() { return *toolItem().tool(); }
   bool ToolIsOn() {
     return application.currentTool() == &toolItem() && toolItem().command->Enabled();
@@ -51,7 +43,6 @@ class PlotLayoutCommand : public MapFixture {
     return dialog.Text("txtAnchorX") + " " + dialog.Text("txtAnchorY");
   }
 
-  clsExtension& extension = static_cast<clsExtension&>(application.LoadExtension(kExtensionProgId));
   User user;
 };
 
