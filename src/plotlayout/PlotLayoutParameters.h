@@ -37,8 +37,6 @@ inline constexpr std::array kSpacingRatioTexts = {
 struct SpacingRatioTriple {
   double x = 1;
   double y = 1;
-
-  double Quotient() const { return x / y; }
 };
 /// The ratios of the options before kUser.
 inline constexpr std::array<SpacingRatioTriple, 3> kFixedSpacingRatios = {
