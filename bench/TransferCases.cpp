@@ -9,10 +9,12 @@ namespace {
 /// A copy of the forest's plots, whose stand IDs have moved to the field "LaidOutIn".
 FeatureLayerPtr CopyPlots(Workbench& bench, ForestSize size, const std::string& file) {
   const std::string path = bench.scratch / file;
+  const bool isGeodatabase = file.ends_with(".gdb");
   // The transfer's time will replace this one.
-  bench.TimeProgram({"ogr2ogr", "-nln", "Plots", "-sql",
-                     "SELECT StandID AS LaidOutIn, PlotID FROM Plots", path, bench.Plots(size)});
-  return bench.AddLayer(file.ends_with(".gdb") ? path + "/Plots" : path);
+  bench.TimeProgram({"ogr2ogr", "-f", isGeodatabase ? "OpenFileGDB" : "ESRI Shapefile", "-nln",
+                     "Plots", "-sql", "SELECT StandID AS LaidOutIn, PlotID FROM Plots", path,
+                     bench.Plots(size)});
+  return bench.AddLayer(isGeodatabase ? path + "/Plots" : path);
 }
 
 void RequireOwnStands(const FeatureClass& plots) {
