@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/geometry/Topology.h"
 #include "util/MyGeometricOperations.h"
 
 namespace vantorel {
@@ -150,6 +151,17 @@ TEST(GeodesyTest, AGeographicBufferIsMeasuredInMetres) {
       BufferGeographic(Point{0, 0, SpatialReference::FromCode(26916)}, 1);
   EXPECT_FALSE(refused.polygon);
   EXPECT_EQ(refused.errorText, "Spatial Reference Not Geographic");
+}
+
+TEST(GeodesyTest, AGeographicBufferKeepsItsDistanceAllAlongALongEdge) {
+  const Envelope county{-80.5, 36, -80, 36.5, SpatialReference::FromCode(4267)};
+  const PreparedPolygon core(BufferGeographic(county, -500).polygon.value());
+  const double degreesPerMeter = 0.001 / MetersBetween({-80.25, 36}, {-80.25, 36.001});
+
+  EXPECT_FALSE(core.Covers({-80.25, 36 + 499.9 * degreesPerMeter}));
+  EXPECT_FALSE(core.Covers({-80.25, 36.5 - 499.9 * degreesPerMeter}));
+  EXPECT_TRUE(core.Covers({-80.25, 36 + 506 * degreesPerMeter}));
+  EXPECT_TRUE(core.Covers({-80.25, 36.5 - 506 * degreesPerMeter}));
 }
 
 }  // namespace
