@@ -44,8 +44,11 @@ bool FilterSeparator(char separator, TextBox& box, NumberKind kind) {
 void FilterKey(std::string_view procedure, NumberKind kind, int& key, TextBox& box) {
   Trap(kGeneralOperationsModule, procedure, [&] {
     if (key == '\b' || (key >= '0' && key <= '9')) return;
-    if (key == '-' && kind.hasSign) ToggleSign(box);
+    const bool isSign = kind.hasSign && key == '-';
     const bool isSeparator = kind.hasDecimals && (key == '.' || key == ',');
+    // Either starts a new number as a digit does, or "-30" typed over "0" would give "-300".
+    if ((isSign || isSeparator) && box.IsAllSelected()) box.SetText({});
+    if (isSign) ToggleSign(box);
     if (!isSeparator || !FilterSeparator(static_cast<char>(key), box, kind)) key = 0;
   });
 }

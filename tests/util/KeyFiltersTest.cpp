@@ -1,5 +1,7 @@
 #include "util/KeyFilters.h"
 
+#include <QLineEdit>
+
 #include "support/MapFixture.h"
 #include "support/Region.h"
 #include "support/Ui.h"
@@ -19,6 +21,15 @@ class KeyFiltersTest : public MapFixture {
     box_.SetCaret(static_cast<int>(caret));
     Ui(form_).Type("txtNumber", keys);
     return box_.text().insert(box_.caret(), "|");
+  }
+
+  /// The same for a box that the user has tabbed into, which selects its text.
+  std::string TypedOver(const std::string& content, const std::string& keys) {
+    box_.onKeyPress = [&](int& key) { CheckNumericReal(key, box_); };
+    box_.SetText(content);
+    static_cast<QLineEdit&>(box_.widget()).selectAll();
+    Ui(form_).Type("txtNumber", keys);
+    return box_.text();
   }
 
  private:
@@ -46,6 +57,12 @@ TEST_F(KeyFiltersTest, SignsAndSeparatorsEditTheBoxAndKeepTheCaretInPlace) {
   for (const auto& [before, keys, after] : cases) {
     EXPECT_EQ(Typed(CheckNumericReal, before, keys), after) << before << " and " << keys;
   }
+}
+
+TEST_F(KeyFiltersTest, ANumberTypedOverASelectedOneReplacesIt) {
+  EXPECT_EQ(TypedOver("0", "-30"), "-30");
+  EXPECT_EQ(TypedOver("1.5", ".5"), "0.5");
+  EXPECT_EQ(TypedOver("12", "x"), "12");
 }
 
 TEST_F(KeyFiltersTest, TheSeparatorIsTheRegions) {

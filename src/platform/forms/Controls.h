@@ -60,6 +60,8 @@ class TextBox : public Control {
   int caret() const;
   void SetCaret(int position);
   void MoveCaretToEnd();
+  /// As it is after the user has tabbed into the box.
+  bool IsAllSelected() const;
 
   Handler onChange;
   /// A typed character's code, before it reaches the text; set it to 0 to drop the key. Keys that

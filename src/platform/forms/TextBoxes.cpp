@@ -66,6 +66,10 @@ void TextBox::SetCaret(int position) {
 
 void TextBox::MoveCaretToEnd() { AsLineEdit(*this).end(false); }
 
+bool TextBox::IsAllSelected() const {
+  return AsLineEdit(*this).selectedText() == AsLineEdit(*this).text();
+}
+
 MultiLineTextBox::MultiLineTextBox(Form& form, const std::string& name, const Bounds& bounds)
     : Control(form, new QTextEdit(&form.widget()), name, bounds) {
   auto& box = static_cast<QTextEdit&>(widget());
