@@ -18,25 +18,36 @@ constexpr double kScoreOutsideCatalogue = 10000;
 constexpr double kAssumedAccuracy = 10;
 constexpr char kNoName[] = "No name specified";
 
-Geometry OutlineOf(const FeatureClass& dataset) {
-  Envelope extent = dataset.Extent();
-  if (extent.IsEmpty()) return {};
-  extent.spatialReference = dataset.spatialReference();
-  const Polygon outline = EnvelopeToPolygon(extent).value_or(Polygon{});
-  if (!outline.IsEmpty()) return outline;
-  // The extent of a single plot, or of one row of plots, has no area to make a polygon of.
-  return Point{extent.Center().x, extent.Center().y, extent.spatialReference};
-}
-
-/// In degrees. None for data without shapes, and for data that have no place on the earth.
-std::optional<XY> DataLocation(const FeatureClass* dataset, const std::optional<Point>& location) {
-  Geometry shape = dataset ? OutlineOf(*dataset) : location.value_or(Point{});
+/// In degrees. None for a shape that has no place on the earth.
+std::optional<Envelope> GeographicExtent(Geometry shape) {
   if (EnvelopeOf(shape).IsEmpty()) return std::nullopt;
   ProjectGeometryToGeographicCoordinates(shape);
   const SpatialReferencePtr system = SpatialReferenceOf(shape);
   if (!IsGeographic(system)) return std::nullopt;
-  const XY center = EnvelopeOf(shape).Center();
-  return XY{center.x * system->DegreesPerUnit(), center.y * system->DegreesPerUnit()};
+  const Envelope own = EnvelopeOf(shape);
+  const double unit = system->DegreesPerUnit();
+  return Envelope{own.xMin * unit, own.yMin * unit, own.xMax * unit, own.yMax * unit};
+}
+
+std::optional<Envelope> GeographicExtent(const FeatureClass& dataset) {
+  Envelope extent = dataset.Extent();
+  if (extent.IsEmpty()) return std::nullopt;
+  extent.spatialReference = dataset.spatialReference();
+  const Point center{extent.Center().x, extent.Center().y, extent.spatialReference};
+
+  // The extent of a single plot, or of one row of plots, has no area to make a polygon of.
+  const Polygon outline = EnvelopeToPolygon(extent).value_or(Polygon{});
+  if (outline.IsEmpty()) return GeographicExtent(center);
+  // Corners on both sides of the 180th meridian would put the data on the far side of the earth.
+  const std::optional<Envelope> degrees = GeographicExtent(outline);
+  return degrees && degrees->Width() > 180 ? GeographicExtent(center) : degrees;
+}
+
+/// In degrees. None for data without shapes, and for data that have no place on the earth.
+std::optional<XY> DataLocation(const FeatureClass* dataset, const std::optional<Point>& location) {
+  const std::optional<Envelope> extent =
+      dataset ? GeographicExtent(*dataset) : GeographicExtent(location.value_or(Point{}));
+  return extent ? std::optional(extent->Center()) : std::nullopt;
 }
 
 const TransformCatalogRow* FindRow(const GeoTransformation& candidate,

@@ -92,6 +92,15 @@ TEST_F(Ranking, LocatesALayerInDegreesWhateverItsShapeAndUnits) {
   }
 }
 
+TEST_F(Ranking, LocatesAProjectedLayerThatLiesAcrossThe180thMeridian) {
+  constexpr int kAleutiansWestOf180 = 1250;
+  // From 175 degrees east to 179 west, in UTM zone 60 on NAD 1927.
+  const FeatureLayerPtr layer =
+      AddPlots("Aleutians", "EPSG:3371", {{360'000, 5'720'000}, {780'000, 5'800'000}});
+  const RankedTransforms ranked = ReviewAndSortTransforms_ReturnList(layer.get(), wgs84, {});
+  EXPECT_EQ(Codes(ranked.list).at(0), kAleutiansWestOf180);
+}
+
 TEST_F(Ranking, APointThatCannotBeProjectedIsLoggedAndRanksNothing) {
   const RankedTransforms ranked =
       ReviewAndSortTransforms_ReturnList(nad83Utm16, wgs84, Point{1e30, 1e30, nad83Utm16});
