@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "platform/data/FieldRoom.h"
 #include "platform/os/Numbers.h"
 #include "util/ErrorHandling.h"
 #include "util/FeatureClassCreation.h"
@@ -25,9 +26,13 @@ std::int32_t CheckedPlotNumber(std::int64_t number) {
 }
 
 std::string FreeFieldName(const Workspace& workspace, const std::string& name,
-                          const std::vector<std::string>& taken = {}) {
-  return workspace.IsFileSystem() ? ReturnAcceptableFieldName(name, taken, FieldNameLimit::kDbase)
-                                  : ReturnValidFGDBFieldName(name, taken);
+                          std::vector<std::string> taken = {}) {
+  if (workspace.IsFileSystem()) {
+    return ReturnAcceptableFieldName(name, taken, FieldNameLimit::kDbase);
+  }
+  // A geodatabase keeps these for itself, yet stands that came out of one often have no other ID.
+  taken.insert(taken.end(), {"OBJECTID", "Shape"});
+  return ReturnValidFGDBFieldName(name, taken);
 }
 
 /// The field that takes the stands' IDs in a workspace.
@@ -37,8 +42,8 @@ Field CopyOfStandIdField(const Field& source, std::string name, const Workspace&
     copy.length = std::max(source.length, workspace.IsFileSystem() ? kShapefileTextLength : 0);
   }
   if (copy.type == FieldType::kDouble && workspace.IsFileSystem()) {
-    copy.precision = 12;
-    copy.scale = 6;
+    copy.precision = kShapefileDoublePrecision;
+    copy.scale = kShapefileDoubleScale;
   }
   return copy;
 }
@@ -112,10 +117,19 @@ bool CanTakeStandIds(const FeatureClass& plots, int index, int plotIdIndex) {
          type != FieldType::kGlobalID;
 }
 
+/// In a geodatabase that is the stand field's own name, unless that is reserved and gets an ending.
+std::string StandIdNameIn(const FeatureClass& plots, const std::string& name, int plotIdIndex) {
+  const std::string valid = FreeFieldName(plots.workspace(), name);
+  if (plots.workspace().IsFileSystem()) return valid;
+  const std::optional<int> found = plots.FindField(name);
+  const bool isInUse = found && CanTakeStandIds(plots, *found, plotIdIndex);
+  return !isInUse && valid.starts_with(name) ? valid : name;
+}
+
 void SettleStandIdField(PlotOutput& output, const Field& source) {
   FeatureClass& plots = *output.featureClass;
   const Workspace& workspace = plots.workspace();
-  std::string name = workspace.IsFileSystem() ? FreeFieldName(workspace, source.name) : source.name;
+  std::string name = StandIdNameIn(plots, source.name, output.plotIdIndex);
   if (const std::optional<int> found = plots.FindField(name)) {
     if (CanTakeStandIds(plots, *found, output.plotIdIndex)) {
       output.standIdIndex = *found;
@@ -153,6 +167,7 @@ Point FixShapeZandM(Point point, bool hasZ, bool hasM) {
 
 PlotWriter::PlotWriter(const PlotOutput& output)
     : cursor_(output.featureClass->Insert({output.standIdIndex, output.plotIdIndex})),
+      standIdField_(output.StandIdField()),
       numbersAreText_(FieldIsString(output.PlotIdField())),
       nextNumber_(output.firstPlotNumber) {
   const GeometryDefinition& shapes = output.featureClass->geometryDefinition();
@@ -160,6 +175,8 @@ PlotWriter::PlotWriter(const PlotOutput& output)
 }
 
 void PlotWriter::Write(const Value& standId, std::span<const XY> plots) {
+  // What lies beyond the decimals of a field that a run creates is noise, and may go.
+  if (standIdField_.scale < kShapefileDoubleScale) RequireUnrounded(standId, standIdField_);
   std::array<Value, 2> values = {standId, Value{}};
   for (const XY& plot : plots) {
     shape_.x = plot.x;

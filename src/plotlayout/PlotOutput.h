@@ -37,7 +37,8 @@ class PlotWriter {
  public:
   explicit PlotWriter(const PlotOutput& output);
 
-  /// The stand's plots stay in the output even when the run fails later.
+  /// The stand's plots stay in the output even when the run fails later. Throws for a stand ID
+  /// that its field cannot hold.
   void Write(const Value& standId, std::span<const XY> plots);
   /// Puts all plots on the disk.
   void Close() { cursor_->Close(); }
@@ -46,6 +47,7 @@ class PlotWriter {
   Value TakePlotNumber();
 
   std::unique_ptr<InsertCursor> cursor_;
+  Field standIdField_;
   Point shape_;
   bool numbersAreText_;
   std::int64_t nextNumber_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/FieldRoom.h"
+#include "util/FeatureClassCreation.h"
 #include "util/NameRules.h"
 #include "util/aml_func_mod.h"
 
@@ -10,8 +11,6 @@ namespace vantorel {
 namespace {
 
 constexpr std::int64_t kMissingNumber = -999;
-constexpr int kShapefileDoublePrecision = 12;
-constexpr int kShapefileDoubleScale = 6;
 
 class Planner {
  public:

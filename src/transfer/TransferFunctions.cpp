@@ -1,7 +1,6 @@
 #include "transfer/TransferFunctions.h"
 
-#include <cmath>
-
+#include "platform/data/FieldRoom.h"
 #include "platform/forms/Form.h"
 #include "transfer/FieldTransferTable.h"
 #include "transfer/TransferLineage.h"
@@ -29,19 +28,6 @@ std::vector<int> PointFieldIndexes(const FeatureClass& points, const FieldTransf
     indexes.push_back(points.FieldIndex(transfer.pointField.name));
   }
   return indexes;
-}
-
-/// A field rounds away the decimals that it has no room for. That would make the ID 12.1 another
-/// stand's.
-void RequireUnrounded(const Value& id, const Field& field) {
-  const bool hasFixedDecimals = field.precision > 0 || field.type <= FieldType::kInteger;
-  const std::optional<double> number = hasFixedDecimals ? ValueNumber(id) : std::nullopt;
-  if (!number) return;
-  constexpr double kBinaryNoise = 1e-14;
-  const double shifted = *number * std::pow(10.0, field.scale);
-  if (std::abs(shifted - std::round(shifted)) <= kBinaryNoise * std::abs(shifted)) return;
-  throw Error(ErrorNumber::kTypeMismatch, "The field '" + field.name + "' cannot hold '" +
-                                              ValueText(id) + "': it has too few decimals.");
 }
 
 /// The cursor is never flushed: after a failure, a mixture of old and new stand IDs would be worse

@@ -11,6 +11,10 @@
 
 namespace vantorel {
 
+// Of the Double fields that the tools give a shapefile.
+inline constexpr int kShapefileDoublePrecision = 12;
+inline constexpr int kShapefileDoubleScale = 6;
+
 using OutputWorkspaceKind = WorkspaceKind;
 
 /// What a new class is to hold.

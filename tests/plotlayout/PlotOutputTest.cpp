@@ -48,6 +48,15 @@ TEST_F(GeneratorOutput, NewClassCopiesTheStandIdFieldByTheRulesOfItsWorkspace) {
   }
 }
 
+TEST_F(GeneratorOutput, NewGeodatabaseClassTakesAStandIdCalledLikeItsIdentifier) {
+  UseStands({"Polygon", {"OBJECTID:Integer"}, {{Hectare(), {"7"}}}});
+  WriteLayer(folder / "Inventory.gdb/Roads", {"Point"});
+  request.output = NewClassIn(folder / "Inventory.gdb");
+  Generate();
+
+  EXPECT_THAT(Plots("Inventory.gdb/Plots").Column("OBJECTID_2"), ElementsAre("7", "7", "7"));
+}
+
 TEST_F(GeneratorOutput, NewClassTakesTheChosenStandsAndJoinsTheMap) {
   const FeatureLayerPtr stands =
       UseStands({"Polygon", {"Stand:String(4)"}, {{Hectare(), {"A"}}, {Hectare(200), {"B"}}}});
@@ -100,6 +109,31 @@ TEST_P(ExistingPlots, KeepStandIdsApartFromAPlotIdFieldOfTheSameName) {
   ASSERT_THAT(plots.fields, SizeIs(2));
   EXPECT_THAT(plots.Column("STAND"), ElementsAre("-1", "0", "1"));
   EXPECT_THAT(plots.Column(Split(plots.fields[1], ':')[0]), ElementsAre("A", "A", "A"));
+}
+
+TEST_P(ExistingPlots, NeverRoundAStandIdIntoAnotherStands) {
+  UseStands({"Polygon", {"Unit:Real"}, {{Hectare(), {"12"}}, {Hectare(200), {"12.1"}}}},
+            "Units.shp");
+  UseExistingPlots({"Point", {"Plot:Integer", "Unit:Integer"}}, GetParam());
+
+  GenerateFailing("'Unit' cannot hold '12.1'");
+  EXPECT_THAT(Plots(GetParam()).Column("Unit"), ElementsAre("12", "12", "12"));
+}
+
+TEST_P(ExistingPlots, GainOneFieldForAStandIdOfAReservedName) {
+  const FeatureLayerPtr stands =
+      UseStands({"Polygon", {"OBJECTID:Integer", "Order:Integer"}, {{Hectare(), {"7", "8"}}}},
+                "Exported.shp");
+  UseExistingPlots({"Point", {"Plot:Integer"}}, GetParam());
+  for (const char* name : {"OBJECTID", "Order", "OBJECTID", "Order"}) {
+    request.stands.idField = FieldOf(stands, name);
+    Generate();
+  }
+
+  const StoredLayer plots = Plots(GetParam());
+  ASSERT_THAT(plots.fields, SizeIs(3));
+  EXPECT_THAT(plots.Column(Split(plots.fields[1], ':')[0]), testing::Contains("7").Times(6));
+  EXPECT_THAT(plots.Column(Split(plots.fields[2], ':')[0]), testing::Contains("8").Times(6));
 }
 
 TEST_P(ExistingPlots, StayAsTheyAreWhenTheirHighestNumberCannotBeTold) {

@@ -1,6 +1,7 @@
 #include "platform/data/FieldRoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/data/storage/Conversion.h"
 #include "platform/data/storage/DbaseTable.h"
@@ -32,6 +33,16 @@ Field WithRoomFor(Field field, std::span<const Value> values, const Workspace& w
     LengthenGeodatabaseText(field, values);
   }
   return field;
+}
+
+void RequireUnrounded(const Value& value, const Field& field) {
+  const bool hasFixedDecimals = field.precision > 0 || field.type <= FieldType::kInteger;
+  const std::optional<double> number = hasFixedDecimals ? ValueNumber(value) : std::nullopt;
+  if (!number) return;
+  constexpr double kBinaryNoise = 1e-14;
+  const double shifted = *number * std::pow(10.0, field.scale);
+  if (std::abs(shifted - std::round(shifted)) <= kBinaryNoise * std::abs(shifted)) return;
+  throw CannotHold(field, value, ErrorNumber::kTypeMismatch, "it has too few decimals");
 }
 
 }  // namespace vantorel

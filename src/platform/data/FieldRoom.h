@@ -12,4 +12,8 @@ namespace vantorel {
 /// A shapefile's text stays: its bytes depend on the table's code page, so the cursor widens it.
 Field WithRoomFor(Field field, std::span<const Value> values, const Workspace& workspace);
 
+/// Throws kTypeMismatch when `field` would round decimals of `value` away. A measurement can bear
+/// that, but it would make the stand ID 12.1 another stand's.
+void RequireUnrounded(const Value& value, const Field& field);
+
 }  // namespace vantorel
