@@ -71,10 +71,10 @@ int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
   return preferred;
 }
 
-void OfferLayers(ListControl& list, std::vector<FeatureLayerPtr>& layers,
-                 const MapDocument& document, GeometryType shapeType) {
-  layers = LayersOfShape(document.focusMap, shapeType);
-  const int selected = ListLayers(list, layers, SelectedLayerName(document, shapeType));
+void OfferLayers(ListControl& list, std::vector<FeatureLayerPtr>& layers, const Map& map,
+                 GeometryType shapeType, std::string_view defaultName) {
+  layers = LayersOfShape(map, shapeType);
+  const int selected = ListLayers(list, layers, defaultName);
   if (!layers.empty()) list.SetIndex(std::max(selected, 0));
 }
 

@@ -48,10 +48,10 @@ std::vector<FeatureLayerPtr> LayersOfShape(const Map& map, GeometryType shapeTyp
 int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,
                std::string_view preferredName);
 
-/// Puts the layers of that shape type into `layers` and into the list. Then it chooses the one that
-/// is selected in the table of contents, or else the first, so the list's handler finds them there.
-void OfferLayers(ListControl& list, std::vector<FeatureLayerPtr>& layers,
-                 const MapDocument& document, GeometryType shapeType);
+/// Puts the layers of that shape type into `layers` and into the list. Then it chooses the one
+/// called `defaultName`, or else the first, so the list's handler finds them there.
+void OfferLayers(ListControl& list, std::vector<FeatureLayerPtr>& layers, const Map& map,
+                 GeometryType shapeType, std::string_view defaultName);
 
 /// Replaces a list's entries by the prompt, if there is one, and the fields' names.
 void ListFields(ListControl& list, const Fields& fields, const char* prompt = nullptr);

@@ -7,8 +7,6 @@
 namespace vantorel {
 namespace {
 
-constexpr char kBlankLine[] = R"(\par )";
-
 /// An indented line with a dark red label. The label ends its colour itself, because the blanks
 /// on either side of that differ from line to line.
 void AppendItem(RichTextReport& report, const std::string& label, const std::string& value) {
@@ -32,7 +30,7 @@ void AppendStands(RichTextReport& report, const PlotLayoutParameters& parameters
     AppendItem(report, R"(Stand Transformation Direction: \cf0  )",
                TransformDirectionText(existing->standTransform));
   }
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 /// The lines of a searched spacing; `countLabel` and `count` say where the count comes from.
@@ -47,7 +45,7 @@ void AppendSearch(RichTextReport& report, SpacingRatioOption option, SpacingRati
 
 void AppendSpacing(RichTextReport& report, const PlotLayoutParameters& parameters) {
   report.Append(R"(\par \cf1\b Plot Units:\cf0\b0   )", parameters.plotUnits);
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
   report.Append(R"(\par \cf1\b Spacing and Plot Count:\cf0\b0 )");
   AppendItem(report, R"(Plot Count Option:  \cf0 )",
              kSpacingMethodTexts[parameters.spacing.index()]);
@@ -69,17 +67,17 @@ void AppendSpacing(RichTextReport& report, const PlotLayoutParameters& parameter
         AppendItem(report, R"(Y-spacing Field: \cf0  )", FieldWithIndexText(read.yField));
       }};
   std::visit(appendDetails, parameters.spacing);
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 void AppendOrientationAndBuffer(RichTextReport& report, const PlotLayoutParameters& parameters) {
   const auto& [distance, units] = parameters.buffer;
   report.Append(R"(\par \cf1\b Grid Orientation:\cf0\b0   )",
                 OrientationText(parameters.orientation) + " degrees (compass direction)");
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
   report.Append(R"(\par \cf1\b Internal Buffer:\b0  \cf0  )",
                 distance == 0 ? "None" : NumberText(distance) + " " + units);
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 void AppendOutput(RichTextReport& report, const OutputParameters& request,
@@ -102,7 +100,7 @@ void AppendOutput(RichTextReport& report, const OutputParameters& request,
                    : " Use specified starting value");
   }
   AppendItem(report, R"(First Plot Starting Number: \cf0  )", NumberText(output.firstPlotNumber));
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 void AppendAnchor(RichTextReport& report, const AnchorParameters& anchor) {
@@ -122,7 +120,7 @@ void AppendAnchor(RichTextReport& report, const AnchorParameters& anchor) {
     AppendItem(report, R"(Anchor Transformation Direction:\cf0   )",
                TransformDirectionText(anchor->transform));
   }
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 std::string OutcomeText(const StandOutcome& outcome, const BufferParameters& buffer) {
@@ -167,11 +165,11 @@ void PlotLayoutReport::AddNote(const Value& standId, const StandOutcome& outcome
 
 std::string PlotLayoutReport::Close(const DateTime& start, const DateTime& end,
                                     bool metadataSaved) && {
-  report_.Append(kBlankLine);
+  report_.AppendBlankLine();
   if (metadataSaved) {
     report_.Append(R"(\par \i Analysis Parameters also saved to plot feature class metadata.\i0 )");
   }
-  report_.Append(kBlankLine);
+  report_.AppendBlankLine();
   report_.Append(R"(\par \pard\qc\tx360 ----------------------------------)");
   report_.AppendClosing(start, end);
   return report_.text();

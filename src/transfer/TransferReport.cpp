@@ -5,8 +5,6 @@
 namespace vantorel {
 namespace {
 
-constexpr char kBlankLine[] = R"(\par )";
-
 void AppendStands(RichTextReport& report, const StandTransferParameters& parameters) {
   const FeatureLayer& layer = *parameters.standLayer;
   report.Append(R"(\par \cf1\ulnone Stand Feature Layer: \b0  \cf0 )", layer.name());
@@ -19,7 +17,7 @@ void AppendStands(RichTextReport& report, const StandTransferParameters& paramet
   if (position == 0) report.Append(R"(\par \tab )", kNoneText);
   report.Append(R"(\par \cf1\b Stand Coordinate System:\b0  \cf0  )",
                 NameOf(layer.featureClass().spatialReference()));
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 void AppendPoints(RichTextReport& report, const FeatureLayer& layer, const std::string& idField) {
@@ -27,7 +25,7 @@ void AppendPoints(RichTextReport& report, const FeatureLayer& layer, const std::
   report.Append(R"(\par \cf1\b Point ID FIeld: \b0  \cf0 )", idField);
   report.Append(R"(\par \cf1\b Point Coordinate System:\cf0  \b0  )",
                 NameOf(layer.featureClass().spatialReference()));
-  report.Append(kBlankLine);
+  report.AppendBlankLine();
 }
 
 void AppendTransformation(RichTextReport& report, const std::optional<DatumShift>& shift) {

@@ -55,8 +55,7 @@ void frmTransferStandIDs::ArcApplication(const ToolContext& context) {
     context_.emplace(context);
     extension().ShouldContinue = false;
     extension().frmTransferStandIDReturn = nullptr;
-    OfferLayers(lbxLayers, StandLayerArray, context.document, GeometryType::kPolygon);
-    OfferLayers(cbxExistingPointLayer, PointLayerArray, context.document, GeometryType::kPoint);
+    ListLayersOf(context.document);
     txtMessage.SetText(kInstructions);
     CheckEnable();
   });
@@ -79,6 +78,7 @@ void frmTransferStandIDs::lbxLayers_Click() {
   const Fields fields = OfferedFields(*StandLayerArray.at(lbxLayers.index()));
   ListFields(cbxStandID, fields, kSelectFieldPrompt);
   StandFieldCollection = ByName(fields);
+  StandFieldNames = FieldNames(fields);
   ListAdditionalFields({});
 
   const int remembered = LastFieldThat(fields, [&](const Field& field) {
@@ -134,6 +134,15 @@ bool frmTransferStandIDs::TransferNameInStandIDHistory(const std::string& name) 
               [&] { return kStandIDHistory.Contains(extension(), name); });
 }
 
+void frmTransferStandIDs::ListLayersOf(const MapDocument& document) {
+  using enum GeometryType;
+  const std::string DefaultStandLayerName = SelectedLayerName(document, kPolygon);
+  const std::string DefaultPointLayerName = SelectedLayerName(document, kPoint);
+  OfferLayers(lbxLayers, StandLayerArray, document.focusMap, kPolygon, DefaultStandLayerName);
+  OfferLayers(cbxExistingPointLayer, PointLayerArray, document.focusMap, kPoint,
+              DefaultPointLayerName);
+}
+
 std::string frmTransferStandIDs::StandIdName() const {
   return cbxStandID.index() > 0 ? cbxStandID.text() : std::string();
 }
@@ -149,10 +158,10 @@ std::vector<std::string> frmTransferStandIDs::ChosenAdditionalNames() const {
 void frmTransferStandIDs::ListAdditionalFields(const std::string& exceptName) {
   const std::vector<std::string> chosen = ChosenAdditionalNames();
   lbxFields.Clear();
-  for (const Field& field : StandFieldCollection) {
-    if (EqualsNoCase(field.name, exceptName)) continue;
-    lbxFields.AddItem(field.name);
-    lbxFields.SetSelected(lbxFields.count() - 1, NameInStringArray(field.name, chosen));
+  for (const std::string& name : StandFieldNames) {
+    if (EqualsNoCase(name, exceptName)) continue;
+    lbxFields.AddItem(name);
+    lbxFields.SetSelected(lbxFields.count() - 1, NameInStringArray(name, chosen));
   }
 }
 

@@ -30,6 +30,7 @@ class frmTransferStandIDs final : public TransferDesign {
   void cmdCancel_Click();
   void CheckEnable();
   bool TransferNameInStandIDHistory(const std::string& name) const;
+  void ListLayersOf(const MapDocument& document);
   /// Empty while the list shows its prompt.
   std::string StandIdName() const;
   std::vector<std::string> ChosenAdditionalNames() const;
@@ -45,6 +46,7 @@ class frmTransferStandIDs final : public TransferDesign {
   std::vector<FeatureLayerPtr> StandLayerArray;
   std::vector<FeatureLayerPtr> PointLayerArray;
   KeyedCollection<Field> StandFieldCollection;
+  std::vector<std::string> StandFieldNames;
   KeyedCollection<Field> PointFieldCollection;
 };
 

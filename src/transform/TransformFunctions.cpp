@@ -54,12 +54,12 @@ GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& c
   return Choose(context, converted.spatialReference, target, converted);
 }
 
-TransformList ReturnTransformsInMemory(const Map& focusMap) {
+TransformsInMemory ReturnTransformsInMemory(const Map& focusMap) {
   return Trap(kTransformModule, "ReturnTransformsInMemory", [&] {
     const TransformationSet& set = focusMap.transformations.pairs().empty()
                                        ? DefaultTransformationSet()
                                        : focusMap.transformations;
-    TransformList distinct;
+    TransformsInMemory distinct;
     std::set<std::string> seen;
     for (const auto& [transformation, direction] : set.pairs()) {
       if (seen.insert(IdentityOf(*transformation)).second) distinct.push_back(transformation);

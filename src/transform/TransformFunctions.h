@@ -75,7 +75,8 @@ using TransformSide = std::variant<const Layer*, SpatialReferencePtr>;
 using TransformList = std::vector<GeoTransformationPtr>;
 
 /// Each transformation of the map's set once; of the application's set when the map has none.
-TransformList ReturnTransformsInMemory(const Map& focusMap);
+using TransformsInMemory = TransformList;
+TransformsInMemory ReturnTransformsInMemory(const Map& focusMap);
 
 struct TransformValidation {
   bool needed = false;  ///< The sides lie in different geographic systems.

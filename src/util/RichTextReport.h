@@ -18,7 +18,7 @@ class RichTextReport {
   /// Appends `markup` as it stands, then `value` escaped, then `closingMarkup`, then CR LF.
   void Append(std::string_view markup, std::string_view value = {},
               std::string_view closingMarkup = {});
-  void Append(const RichTextReport& pieces) { text_ += pieces.text_; }
+  void AppendBlankLine() { Append(R"(\par )"); }
 
   /// The header of a run's report: its fonts, the entries of its colour table, its centred title
   /// and the heading "Parameters".

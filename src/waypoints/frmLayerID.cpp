@@ -62,7 +62,8 @@ void frmLayerID::ArcApplication(const ToolContext& context) {
     extension().ShouldContinue = false;
     extension().frmLayerIDReturn = nullptr;
 
-    OfferLayers(lbxLayers, pointLayers_, context.document, GeometryType::kPoint);
+    OfferLayers(lbxLayers, pointLayers_, context.document.focusMap, GeometryType::kPoint,
+                SelectedLayerName(context.document, GeometryType::kPoint));
     if (pointLayers_.empty()) optAll.SetValue(true);
     txtMessage.SetText(kInstructions);
     // Only a layer that the user picks gives the file its name.

@@ -14,9 +14,7 @@ constexpr DateTime kStart{2026, 3, 19, 11, 45, 6};
 TEST(RichTextReportTest, NoValueCanBreakTheMarkup) {
   RichTextReport report;
   report.Append(R"({\b )", "C:\\par{1}\r\n", "}");
-  RichTextReport more;
-  more.Append("", "é語🌲");
-  report.Append(more);
+  report.Append("", "é語🌲");
   EXPECT_EQ(report.text(),
             "{\\b C:\\\\par\\{1\\}  }\r\n"
             "\\u233?\\u-30050?\\u-10180?\\u-8398?\r\n");
