@@ -122,6 +122,20 @@ TEST_F(GeneratedPlots, KeepTheBufferFromEveryEdgeOfAnInvalidStand) {
   EXPECT_LT(nearest, kChain / 2 + 0.2);
 }
 
+TEST_F(GeneratedPlots, KeepTheBufferFromALongEdgeAlongAParallel) {
+  UseStand("POLYGON((-80 35,-79.5 35,-80 34.98,-80 35))", "EPSG:4326");
+  request.spacing = TypedSpacing{100, 10};
+  request.buffer = {500, "Meters"};
+  Generate();
+
+  const std::vector<XY> plots = Plots().Positions();
+  ASSERT_FALSE(plots.empty());
+  const XY northernmost = std::ranges::max(plots, {}, &XY::y);
+  const Leg toEdge = Between(northernmost, {northernmost.x, 35}, *SpatialReference::FromCode(4326));
+  EXPECT_GT(toEdge.meters, 500 - 0.05);
+  EXPECT_LT(toEdge.meters, 510);
+}
+
 TEST_F(GeneratedPlots, FillAStandAcrossThe180thMeridian) {
   UseStand(
       "MULTIPOLYGON(((179.998 -17,179.998 -16.997,180 -16.997,180 -17,179.998 -17)),"
