@@ -119,6 +119,7 @@ OGRLayer& GeodatabaseEdit::layer() {
 void GeodatabaseEdit::Commit(std::int64_t addedRows) {
   const GdalWatch watch("write", subject_);
   dataset_.reset();
+  staging_.RequireRoom();  // Before repacking makes some.
   watch.Check();
   UndisguiseFields();
   Repack();
@@ -143,7 +144,7 @@ void GeodatabaseEdit::Repack() {
   GDALDatasetUniquePtr dataset = OpenWithSystemTables(copy_, Access::kUpdate);
   const auto repack = [&](const std::string& table) {
     if (AskDriver(*dataset, "REPACK", table) == "false") {
-      throw DataError("write", subject_, "The table could not be compacted.");
+      throw DataError("write", subject_, "The table could not be compacted. Is the disk full?");
     }
   };
   repack(GeodatabaseTable::kItems);

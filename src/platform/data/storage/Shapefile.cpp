@@ -95,6 +95,7 @@ class ShapefileFolder final : public Format {
     if (fs::exists(parts.Metadata())) {
       throw DataError("create", path, "'" + parts.Metadata().string() + "' is in the way.");
     }
+    staging.RequireRoom();
     CreateEmptyShapes(staging / "new.shp", definition.fields, path);
     DbaseTable().WriteCopy(staging / "new.dbf", ColumnsFor(definition.fields), 0);
     ReplaceFile(staging / "new.cpg", "UTF-8");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/data/storage/DataError.h"
 #include "platform/os/Files.h"
@@ -42,6 +43,7 @@ void Staging::Copy(const fs::path& original, const fs::path& copy) {
   Watch(original);
   std::error_code failure;
   fs::copy_file(original, copy, failure);
+  if (failure) RequireRoom();  // A full disk is reported as an input/output error.
   Check(failure);
 }
 
@@ -51,16 +53,23 @@ void Staging::RequireUnchanged() const {
   }
 }
 
+void Staging::RequireRoom() const {
+  // Only a write shows a quota: the figure for the free space leaves it out.
+  constexpr size_t kSpareBytes = 64 * 1024;
+  const fs::path probe = folder_ / "room";
+  std::ofstream file(probe, std::ios::binary);
+  file << std::string(kSpareBytes, '\0');
+  file.close();
+  if (!file) Check(LastError());
+  fs::remove(probe);
+}
+
 void Staging::Seal() const {
   for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
     // A file of several names is a link to one that has been on the disk all along.
     if (entry.is_directory() || entry.hard_link_count() == 1) SyncToDisk(entry.path());
   }
-  constexpr std::uintmax_t kSpareBytes = 64 * 1024;
-  if (const fs::space_info space = fs::space(folder_);
-      space.capacity > 0 && space.available < kSpareBytes) {
-    Check(std::make_error_code(std::errc::no_space_on_device));
-  }
+  RequireRoom();
   RequireUnchanged();
 }
 

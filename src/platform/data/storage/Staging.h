@@ -26,8 +26,9 @@ class Staging {
 
   /// Throws when a watched file has changed.
   void RequireUnchanged() const;
-  /// Puts the staged files on the disk. Throws as RequireUnchanged does, and when the disk
-  /// is so full that a write may have failed unnoticed.
+  /// Throws when the disk is so full that a write may have failed unnoticed, as many of GDAL's do.
+  void RequireRoom() const;
+  /// Puts the staged files on the disk. Throws as the two above do.
   void Seal() const;
 
   /// Renames a staged file to `target`, whose owner and permissions it takes if that exists.
