@@ -110,8 +110,8 @@ TEST_F(ShapefileEdit, AnAppendThatWasKilledBeforeItsLastStepNeverHappened) {
   const std::string oldIndex = ReadBytes(folder / "Plots.shx");
   Append({"Lost", "Lost"});
   WriteBytes(folder / "Plots.shx", oldIndex);
-  // Without the waiting index, the rows beyond the listed shapes may be somebody's data.
-  EXPECT_THAT([&] { Append({"Ash"}); }, FailsWith("does not match"));
+  // Without the waiting index, this is damage, and reading on would leave plots out in silence.
+  EXPECT_THAT([&] { OpenFeatureClass(path); }, FailsWith("does not match"));
 
   WriteBytes(folder / "Plots.shx.unfinished", "");
   Append({"Ash"});

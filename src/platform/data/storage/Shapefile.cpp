@@ -156,11 +156,11 @@ OpenLayer Shapefile::Open() const { return OpenShapes(Path()); }
 
 void Shapefile::Refine(Description& description) const {
   DbaseTable table(parts_[".dbf"]);
-  if (table.rowCount() < description.featureCount ||
+  if (fs::exists(parts_.UnfinishedIndex())) table.IgnoreRowsFrom(description.featureCount);
+  if (table.rowCount() != description.featureCount ||
       kFirstAttribute + table.columns().size() != description.fields.size()) {
     throw DataError("read", Path(), "Its table does not match its shapes.");
   }
-  table.IgnoreRowsFrom(description.featureCount);
   for (int index = kFirstAttribute; const DbaseColumn& column : table.columns()) {
     column.Describe(description.fields[index++]);
   }
