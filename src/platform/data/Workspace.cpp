@@ -33,7 +33,10 @@ std::string WithoutExtension(const Workspace& workspace, const std::string& name
 
 std::string StoredClassName(const Workspace& workspace, const std::string& name) {
   if (const auto found = workspace.Find(DatasetType::kFeatureClass, name)) return found->name;
-  throw DataError("open", workspace.path() + "/" + name, "There is no such feature class.");
+  const bool isTable = workspace.Contains(DatasetType::kTable, name);
+  throw DataError(
+      "open", workspace.path() + "/" + name,
+      isTable ? "A table without shapes has that name." : "There is no such feature class.");
 }
 
 /// The slot of a class among those that somebody holds.
