@@ -1,5 +1,6 @@
 #include "util/ErrorHandling.h"
 
+#include <iostream>
 #include <utility>
 
 #include "platform/app/Application.h"
@@ -98,7 +99,8 @@ void WriteErrorLog(const std::string& procedureLine, const std::string& text,
   try {
     AppendToLog(*application, procedureLine, text);
   } catch (...) {
-    // There is nowhere left to report to.
+    // The full disk that caused the error may be the one that has no room for its log.
+    std::cerr << procedureLine << '\n' << text << '\n';
   }
   writing = false;
 }

@@ -67,7 +67,9 @@ TEST_F(ErrorHandlingTest, ErrorsOfOneSecondAreAllKept) {
 
 TEST_F(ErrorHandlingTest, ALogThatCannotBeWrittenDoesNotStopTheNextOne) {
   document.path = folder / "gone/Forest.vmap";
+  testing::internal::CaptureStderr();
   TrappedFailure("Lost");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Lost"));
   document.path = folder / "Forest.vmap";
   TrappedFailure("Kept");
   EXPECT_THAT(TakeErrorLog(), testing::AllOf(HasSubstr("Kept"), testing::Not(HasSubstr("Lost"))));
