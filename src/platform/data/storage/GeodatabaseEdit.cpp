@@ -125,7 +125,9 @@ void GeodatabaseEdit::Commit(std::int64_t addedRows) {
   Repack();
 
   staging_.RequireUnchanged();
-  if (change_ != Change::kCreateTable && change_ != Change::kDeleteTable) {
+  if (change_ == Change::kCreateTable) {
+    const OpenLayer readsBack(OpenWithSystemTables(copy_, Access::kRead), table_);
+  } else if (change_ != Change::kDeleteTable) {
     VerifyRows(table_, updatedFields_, addedRows);
   }
   if (change_ != Change::kDeleteTable && table_ != GeodatabaseTable::kItems) {
