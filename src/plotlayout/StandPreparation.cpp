@@ -1,8 +1,5 @@
 #include "plotlayout/StandPreparation.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/geometry/Topology.h"
 #include "plotlayout/PlotLayoutFunctions.h"
 #include "util/ErrorHandling.h"
@@ -27,38 +24,9 @@ bool UnwrapLongitudes(Polygon& polygon) {
   return true;
 }
 
-/// The same outline, with no edge that spans more than `longest` along either axis.
-Ring Divided(const Ring& ring, double longest) {
-  Ring divided = {ring.front()};
-  for (size_t i = 1; i < ring.size(); ++i) {
-    const XY from = ring[i - 1];
-    const XY to = ring[i];
-    const double pieces =
-        std::ceil(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / longest);
-    for (int piece = 1; piece < pieces; ++piece) {
-      divided.push_back(
-          {std::lerp(from.x, to.x, piece / pieces), std::lerp(from.y, to.y, piece / pieces)});
-    }
-    divided.push_back(to);
-  }
-  return divided;
-}
-
-/// An edge that is straight in degrees is a curve on the ground, and the buffer knows only its
-/// vertices. It would miss a county's edge by tens of metres; it misses these by millimetres.
-Polygon WithShortEdges(Polygon polygon) {
-  const double longest = 0.005 / polygon.spatialReference->DegreesPerUnit();
-  for (PolygonPart& part : polygon.parts) {
-    part.outer = Divided(part.outer, longest);
-    for (Ring& hole : part.holes) hole = Divided(hole, longest);
-  }
-  return polygon;
-}
-
 Polygon Shrink(const Polygon& polygon, const GridSpace& space, double distance) {
   if (!space.IsEllipsoidal()) return Buffer(polygon, -distance);
-  const auto shrink = [&] { return BufferGeographic(WithShortEdges(polygon), -distance); };
-  return RaiseTrappedError(shrink).polygon.value();
+  return RaiseTrappedError([&] { return BufferGeographic(polygon, -distance); }).polygon.value();
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ Polygon BufferInLocalProjection(Geometry shape, double meters) {
   const double unit = bounds.spatialReference->DegreesPerUnit();
   const LocalProjection local({bounds.Center().x * unit, bounds.Center().y * unit});
 
-  if (auto* polygon = std::get_if<Polygon>(&shape))
+  if (auto* polygon = std::get_if<Polygon>(&shape)) {
     *polygon = Densified(*polygon, kPieceInDegrees / unit);
+  }
   shape = local.ToMeters(std::move(shape));
   if (auto* polygon = std::get_if<Polygon>(&shape)) *polygon = Simplify(*polygon);
   const Polygon buffer = Densified(Simplify(Buffer(shape, meters)), kPieceInMeters);
