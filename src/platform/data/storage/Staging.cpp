@@ -84,8 +84,11 @@ void Staging::SwapFolder(const fs::path& staged, const fs::path& target) const {
   if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
   if (errno != EINVAL && errno != ENOSYS) Check(LastError());
 
-  // The old folder waits outside the staging, where no cleaning up can reach it.
-  const fs::path previous = folder_.string() + "-" + target.filename().string();
+  // The old folder waits in plain sight, under a name that nobody takes for a leftover.
+  const fs::path previous = fs::path(target).replace_extension(".previous") += target.extension();
+  if (fs::exists(previous)) {
+    throw DataError("write", subject_, "'" + previous.string() + "' is in the way.");
+  }
   if (std::rename(target.c_str(), previous.c_str()) != 0) Check(LastError());
   if (std::rename(staged.c_str(), target.c_str()) != 0) {
     const std::error_code failure = LastError();
