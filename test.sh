@@ -12,7 +12,7 @@ run_tests() {
 case "${1-}" in "" | --sanitize) ;; *) echo "Usage: $0 [--sanitize]" >&2 && exit 2 ;; esac
 
 install_packages
-find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
+find src tests bench docs -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
 build build all
 run_tests build
 

@@ -18,7 +18,7 @@ class StandRefusal : public std::runtime_error {
 
 inline constexpr char kTooManyPositions[] = "Grid would hold more than ten million positions";
 inline constexpr char kTooNearPole[] =
-    "Stand lies too near a pole for a grid of this size in longitude and latitude";
+    "Stand is too large, or too near a pole, for a grid in longitude and latitude";
 
 /// The four directions of a grid that is turned by `orientation` compass degrees. Rows run along
 /// the axis that is nearer to east and west, so a quarter turn changes nothing.
