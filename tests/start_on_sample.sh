@@ -8,7 +8,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$2"/. "$work"
 document=$(echo "$work"/*.vmap)
 
-QT_QPA_PLATFORM=xcb "$program" "$document" &
+# Left to itself Qt starts a desktop bus on this display, and leaks a buffer of the connection.
+DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$program" "$document" &
 running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "$(basename "$document" .vmap)")
 
