@@ -23,7 +23,7 @@ class frmModelessReportDialog final : public ReportWindow {
   void Form_Resize();
   void cmdOK_Click() override;
 
-  ModelessFrame frame_{*this};
+  ModelessFrame frame_{*this, ModelessFrame::Scope::kOwn};
   ReportMargins margins_{};
 };
 

@@ -24,15 +24,16 @@ bool MayWrite(const std::string& path) {
 }  // namespace
 
 // A tool's dialog works on the layers of the document that it was opened for, and goes with it.
+// A report holds all that it shows, and stays until the user closes it.
 
 void FileCommands::New() {
   if (!MayLeaveDocument()) return;
   application_.NewDocument();
-  UnloadModelessForms();
+  UnloadDocumentForms();
 }
 
 void FileCommands::Open(const std::string& path) {
-  if (Attempt([&] { application_.OpenDocument(path); })) UnloadModelessForms();
+  if (Attempt([&] { application_.OpenDocument(path); })) UnloadDocumentForms();
 }
 
 void FileCommands::ChooseAndOpen() {

@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr double kMetersPerChain = 20.1168;
 
@@ -79,7 +80,6 @@ class ForestersDay : public CommandFixture {
     dialog.Click("optOrientFieldOff");
     dialog.Retype("txtBuffer", "1");
     dialog.Click("cmdOK");
-    Ui::Window("frmModelessReportDialog").Close();
   }
 
   void RunModalTool(const char* button, const std::string& dialogName, User::Script fillIn,
@@ -136,6 +136,7 @@ void ExpectWaypointsOf(const StoredLayer& plots, const std::string& fileText) {
 
 TEST_F(ForestersDay, LeadsFromStandsToWaypointsAndIsThereAgainTomorrow) {
   LayOutPlots();
+  Ui::Window("frmModelessReportDialog").Close();
   const auto cloneIdAndCopySpecies = [](const Ui& dialog) {
     dialog.Choose("lbxFields", "Species");
     dialog.Choose("cbxExistingIDField", "<-- Clone Polygon Field -->");
@@ -166,6 +167,27 @@ TEST_F(ForestersDay, LeadsFromStandsToWaypointsAndIsThereAgainTomorrow) {
   EXPECT_EQ(dialog.Text("cbxPlotsField"), "PlotCount");
   EXPECT_EQ(dialog.Text("cbxPlotsOption"), "Read # Plots from Stand Attribute Field");
   EXPECT_EQ(dialog.Text("txtBuffer"), "1");
+}
+
+TEST_F(ForestersDay, AReportOutlivesItsDocumentButTheDialogOnItsLayersDoesNot) {
+  LayOutPlots();
+  const std::string report = Ui::Window("frmModelessReportDialog").Text("txtReport");
+  ASSERT_THAT(report, HasSubstr("Stand 'CC-148'"));
+  OpenPlotLayout();
+
+  user.ExpectMessage(HasSubstr("Save the changes"), MsgBoxResult::kNo);
+  Press("new");
+  EXPECT_THAT(Ui::Windows("frmPlotLayout"), IsEmpty());
+  window.Load({.document = folder / "Forest.vmap"});
+  OpenPlotLayout();
+  window.Load({.document = folder / "Forest.vmap"});
+  EXPECT_THAT(Ui::Windows("frmPlotLayout"), IsEmpty());
+
+  ASSERT_EQ(Ui::Windows("frmModelessReportDialog").size(), 1u);
+  const Ui kept = Ui::Window("frmModelessReportDialog");
+  EXPECT_EQ(kept.Text("txtReport"), report);
+  kept.Click("cmdOK");
+  EXPECT_THAT(Ui::Windows("frmModelessReportDialog"), IsEmpty());
 }
 
 }  // namespace

@@ -81,7 +81,12 @@ class Form : public std::enable_shared_from_this<Form> {
 /// without a border cannot be resized by the user.
 class ModelessFrame {
  public:
-  explicit ModelessFrame(Form& content) : content_(content) {}
+  /// What closes the form besides the user: a form that shows the open document's layers goes
+  /// when another document opens, one that holds all that it shows stays.
+  enum class Scope { kDocument, kOwn };
+
+  explicit ModelessFrame(Form& content, Scope scope = Scope::kDocument)
+      : content_(content), scope_(scope) {}
 
   void SetCaption(const std::string& caption);
   void SetVisible(bool visible);
@@ -94,6 +99,7 @@ class ModelessFrame {
 
  private:
   Form& content_;
+  Scope scope_;
 };
 
 /// The host's window, which owns the forms and message boxes opened from now on; null for none.
@@ -101,5 +107,7 @@ void SetOwnerWindow(QWidget* window);
 
 /// Unloads every form in a frame and releases it at once, or when its running handler returns.
 void UnloadModelessForms();
+/// The same for the forms in a frame of the document's scope only.
+void UnloadDocumentForms();
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,15 @@
 namespace vantorel {
 namespace {
 
-std::vector<std::shared_ptr<Form>> framedForms;
+struct FramedForm {
+  std::shared_ptr<Form> form;
+  ModelessFrame::Scope scope;
+};
 
-bool IsInUse(const std::shared_ptr<Form>& form) {
-  const auto& window = static_cast<const FormWindow&>(form->widget());
+std::vector<FramedForm> framedForms;
+
+bool IsInUse(const FramedForm& framed) {
+  const auto& window = static_cast<const FormWindow&>(framed.form->widget());
   return !window.unloaded || window.runningHandlers > 0;
 }
 
@@ -24,12 +30,21 @@ void ReleaseUnloadedForms() {
   std::ranges::copy_if(forms, std::back_inserter(framedForms), IsInUse);
 }
 
-void KeepAlive(Form& form) {
+void KeepAlive(Form& form, ModelessFrame::Scope scope) {
   // No window may outlive the application object.
   [[maybe_unused]] static const bool registered =
       (qAddPostRoutine([] { framedForms.clear(); }), true);
   auto kept = form.shared_from_this();
-  if (std::ranges::count(framedForms, kept) == 0) framedForms.push_back(std::move(kept));
+  if (std::ranges::count(framedForms, kept, &FramedForm::form) == 0) {
+    framedForms.push_back({std::move(kept), scope});
+  }
+}
+
+void UnloadFramedForms(const std::function<bool(ModelessFrame::Scope)>& isToGo) {
+  for (const auto& [form, scope] : std::vector(framedForms)) {
+    if (isToGo(scope)) form->Unload();
+  }
+  ReleaseUnloadedForms();
 }
 
 }  // namespace
@@ -44,7 +59,7 @@ void ModelessFrame::SetVisible(bool visible) {
   FormWindow& window = *content_.window_;
   if (window.unloaded) return;
   if (visible) {
-    KeepAlive(content_);
+    KeepAlive(content_, scope_);
     KeepAbove(window, OwnerWindow());
   }
   window.setVisible(visible);
@@ -70,8 +85,12 @@ void ModelessFrame::CenterAt(double down) {
 }
 
 void UnloadModelessForms() {
-  for (const auto& form : std::vector(framedForms)) form->Unload();
-  ReleaseUnloadedForms();
+  UnloadFramedForms([](ModelessFrame::Scope) { return true; });
+}
+
+void UnloadDocumentForms() {
+  UnloadFramedForms(
+      [](ModelessFrame::Scope scope) { return scope == ModelessFrame::Scope::kDocument; });
 }
 
 }  // namespace vantorel
