@@ -41,6 +41,16 @@ std::vector<std::vector<std::string>> ReadPages(const std::string& path) {
   return pages;
 }
 
+/// As an independent reader counts them.
+int PageCount(const std::string& path) {
+  QProcess reader;
+  reader.start("pdfinfo", {path.c_str()});
+  EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0);
+  const std::string info = reader.readAllStandardOutput().toStdString();
+  const size_t pages = info.find("Pages:");
+  return pages == std::string::npos ? 0 : std::stoi(info.substr(pages + 6));
+}
+
 class ReportWindowTest : public ToolFixture {
  protected:
   void ShowModally(const std::string& report, const User::Script& script) {
@@ -161,6 +171,24 @@ TEST_F(ReportWindowTest, PrintsThreePagesWithEveryLineOnceInsideTheMargins) {
   EXPECT_EQ(textIn("70", "2000"), "\f\f\f");
   EXPECT_EQ(textIn("2000", "72"), "\f\f\f");
   EXPECT_THAT(textIn("130", "86"), HasSubstr("Stand 001"));
+}
+
+TEST_F(ReportWindowTest, EmptyLinesAtTheEndStartNoPageButThoseBeforeMoreTextDo) {
+  std::string blankLines;
+  for (int line = 0; line < 60; ++line) blankLines += "\\par\r\n\\tab \\par\r\n";
+  const std::string start = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Stand 001\\par\r\n";
+
+  Print(start + "Stand 002" + blankLines + "}", pdf);
+  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_THAT(ReadPages(pdf), ElementsAre(ElementsAre("Stand 001", "Stand 002")));
+
+  const std::string twoParts = folder / "TwoParts.pdf";
+  Print(start + blankLines + "Stand 002" + blankLines + "}", twoParts);
+  const auto pages = ReadPages(twoParts);
+  EXPECT_EQ(PageCount(twoParts), std::ssize(pages));
+  ASSERT_GT(pages.size(), 1u);
+  EXPECT_THAT(pages.front(), ElementsAre("Stand 001"));
+  EXPECT_THAT(pages.back(), ElementsAre("Stand 002"));
 }
 
 TEST_F(ReportWindowTest, PrintsAnEmptyReportAsOnePageAndNothingWhenCancelled) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/PrinterDevice.h"
@@ -32,6 +33,13 @@ std::unique_ptr<QTextDocument> LayOut(const QTextDocument& document, QPrinter& p
   return copy;
 }
 
+/// Whether anything but white space stands at `first` or after it.
+bool HasTextFrom(const QTextDocument& document, int first) {
+  const QString text = document.toPlainText();
+  return std::any_of(text.begin() + std::min<qsizetype>(first, text.size()), text.end(),
+                     [](QChar c) { return !c.isSpace(); });
+}
+
 /// Returns the first character that did not fit.
 int DrawLines(const QTextDocument& document, int first, QPainter& page, const QRectF& area) {
   std::optional<double> pageTop;
@@ -42,7 +50,10 @@ int DrawLines(const QTextDocument& document, int first, QPainter& page, const QR
       const int start = block.position() + line.textStart();
       if (start < first) continue;
       const double lineTop = blockTop + line.y();
-      if (pageTop && lineTop + line.height() - *pageTop > area.height()) return start;
+      if (pageTop && lineTop + line.height() - *pageTop > area.height()) {
+        // Empty lines at the end would only fill a sheet of their own.
+        return HasTextFrom(document, start) ? start : document.characterCount();
+      }
       if (!pageTop) pageTop = lineTop;
       line.draw(&page, area.topLeft() + QPointF(0, blockTop - *pageTop));
     }

@@ -26,7 +26,8 @@ class RichTextBox : public Control {
 
   /// Draws on the printer's current page as many whole lines as fit into `area` (twips from the
   /// corner of the printable area), but at least one, starting at character `first`. Returns the
-  /// first character that did not fit: TextLength or more when all did.
+  /// first character that did not fit: TextLength or more when all did, or when all that did not
+  /// is white space.
   int FormatRange(Printer& printer, const Bounds& area, int first);
   /// Frees the layout that FormatRange keeps from page to page.
   void ReleasePrintLayout();
