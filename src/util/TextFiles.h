@@ -12,7 +12,8 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool overwrit
 /// The same for a file that nothing depends on: a failed write is neither logged nor reported.
 bool WriteTextFileResumeOnError(const std::string& path, std::string_view text, bool overwrite);
 
-/// Opens a document in the desktop's viewer, or tells the user that it is missing.
+/// Opens a document in the desktop's viewer, or tells the user that it is missing. One that is
+/// there but that no viewer opens is passed over, without a message or an entry in the log.
 void OpenDoc(const std::string& fileName, const std::string& folder);
 
 }  // namespace vantorel

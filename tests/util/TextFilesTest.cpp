@@ -69,6 +69,10 @@ TEST_F(TextFilesTest, ADocumentGoesToTheViewerOrIsReportedMissing) {
   QDesktopServices::unsetUrlHandler("file");
   EXPECT_EQ(viewer.toPlainText().toStdString(), "old");
 
+  // This desktop has no viewer of its own: the document is there, so nothing is said or logged.
+  OpenDoc("Plots.way", folder.path());
+  EXPECT_EQ(TakeErrorLog(), "");
+
   user.ExpectMessage("Missing File:", "Unable to find the following file:\r\n\r\n" +
                                           folder / "Manual.pdf\r\n\r\nBailing out...");
   OpenDoc("Manual.pdf", folder / "");

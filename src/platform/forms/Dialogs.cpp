@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/forms/Toolkit.h"
-#include "platform/os/Error.h"
 #include "platform/os/System.h"
 
 namespace vantorel {
@@ -71,9 +70,7 @@ std::optional<std::string> CommonDialog::ShowSave(const SaveFileOptions& options
 }
 
 void OpenWithDesktopViewer(const std::string& path) {
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQt(path)).absoluteFilePath()))) {
-    throw Error(ErrorNumber::kFileAccess, "The desktop has no viewer that opens " + path + ".");
-  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQt(path)).absoluteFilePath()));
 }
 
 }  // namespace vantorel

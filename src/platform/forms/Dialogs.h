@@ -58,7 +58,8 @@ struct CatalogChoice {
 /// the user cancels.
 std::optional<CatalogChoice> ShowCatalogSaveDialog(const CatalogSaveOptions& options);
 
-/// Opens a file with the desktop's own viewer, without a shell and without waiting for it.
+/// Opens a file with the desktop's own viewer, without a shell and without waiting for it. When
+/// the desktop has no viewer for it, nothing happens.
 void OpenWithDesktopViewer(const std::string& path);
 
 }  // namespace vantorel
