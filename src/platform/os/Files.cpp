@@ -22,11 +22,17 @@ Error FileError(const std::string& action, const std::string& path, const QStrin
           "Unable to " + action + " '" + path + "': " + reason.toStdString()};
 }
 
+/// Writes to the file's descriptor itself: when a write stops half way, as on a disk that fills
+/// up, Qt gives no reason but "Unknown error", and the system's is lost.
 void Write(QFileDevice& file, QIODevice::OpenMode mode, const std::string& path,
            std::string_view bytes) {
-  if (!file.open(mode) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) ||
-      !file.flush()) {
-    throw FileError("write", path, file.errorString());
+  if (!file.open(mode)) throw FileError("write", path, file.errorString());
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.handle(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    // Nothing written without a reason is all that a full disk can say.
+    if (written <= 0) throw FileError("write", path, std::strerror(written < 0 ? errno : ENOSPC));
+    bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/os/Files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "support/Expectations.h"
@@ -36,6 +38,20 @@ TEST(ReplaceFile, AFailureNamesThePathAndChangesNothing) {
   };
   EXPECT_THAT(writeTooMuch, FailsWith(folder / "file"));
   EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+TEST(ReplaceFile, AWriteThatStopsHalfWayGivesTheSystemsReason) {
+  const TempFolder folder;
+  WriteBytes(folder / "file", "old");
+  WriteBytes(folder / "log", "old");
+  // The system takes the first thousand bytes and then refuses, as a disk does when it fills up.
+  const FullDisk disk(1000);
+  const std::string reason = std::strerror(EFBIG);
+  EXPECT_THAT([&] { ReplaceFile(folder / "file", std::string(2000, 'x')); },
+              FailsWith("Unable to write '" + folder / "file" + "': " + reason));
+  EXPECT_THAT([&] { AppendToFile(folder / "log", std::string(2000, 'x')); },
+              FailsWith("Unable to write '" + folder / "log" + "': " + reason));
+  EXPECT_EQ(ReadBytes(folder / "file"), "old");
 }
 
 }  // namespace
