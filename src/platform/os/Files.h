@@ -2,12 +2,17 @@
 
 // Whole files. Every failure is a kFileAccess error that names the path.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vantorel {
 
 inline constexpr char kPathSeparator = '/';
+/// The most bytes that one name in a folder may have.
+inline constexpr size_t kLongestFileName = 255;
+/// ReplaceFile writes the new content beside the path first, under a name this much longer.
+inline constexpr size_t kReplacementNameGrowth = 7;
 
 std::string ReadFile(const std::string& path);
 

@@ -122,5 +122,29 @@ TEST_F(ShapefileEdit, AnAppendThatWasKilledBeforeItsLastStepNeverHappened) {
   EXPECT_FALSE(fs::exists(folder / "Plots.shx.unfinished"));
 }
 
+TEST_F(ShapefileEdit, ANameLeavesRoomForTheLongerNamesOfItsParts) {
+  const Workspace workspace = OpenFeatureClass(path)->workspace();
+  const Fields fields = OpenFeatureClass(path)->fields();
+  const std::string longest(240, 'p');
+
+  const FeatureClassPtr plots = workspace.CreateFeatureClass({longest, fields});
+  plots->WriteMetadata("<metadata/>");
+  const auto cursor = plots->Insert({2});
+  cursor->InsertFeature({5, 6}, Values{"Ash"});
+  cursor->Close();
+  EXPECT_THAT(ReadLayer(folder / (longest + ".shp")).Column("Name"), ElementsAre("Ash"));
+  EXPECT_EQ(ReadBytes(folder / (longest + ".shp.xml")), "<metadata/>");
+
+  const auto before = Snapshot(folder.path());
+  EXPECT_THAT(
+      [&] {
+        workspace.CreateFeatureClass({longest + "p", fields});
+      },
+      FailsWith("Unable to create '" + folder / (longest + "p.shp") +
+                "': A shapefile's name may have 240 bytes at most, for the names of its "
+                "parts to stay within the 255 bytes of a file's name."));
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
 }  // namespace
 }  // namespace vantorel::test
