@@ -1,5 +1,11 @@
 #include "util/FeatureClassCreation.h"
 
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <map>
+#include <pugixml.hpp>
+
 #include "support/MapFixture.h"
 #include "support/Ui.h"
 #include "util/NameRules.h"
@@ -57,6 +63,75 @@ TEST_F(FeatureClassCreationTest, AGeodatabaseClassNumbersItsIdentifierPastTheCal
   EXPECT_EQ(created.featureClass->spatialReference()->factoryCode(), 26916);
   EXPECT_THAT(FieldNames(created.featureClass->fields()),
               ElementsAre("Object_ID3", "Shape", "OBJECT_ID", "Object_ID2"));
+}
+
+/// The aliases that a class's table file and its definition in the items table give its fields,
+/// read without GDAL's help where GDAL would not show them.
+struct StoredAliases {
+  std::map<std::string, std::string> inTable, inDefinition;
+};
+
+StoredAliases ReadAliases(const std::string& geodatabase, const std::string& name,
+                          const std::vector<std::string>& fields) {
+  const char* everyTable[] = {"LIST_ALL_TABLES=YES", nullptr};
+  const GDALDatasetUniquePtr dataset(
+      GDALDataset::Open(geodatabase.c_str(), GDAL_OF_VECTOR, nullptr, everyTable));
+  StoredAliases aliases;
+  for (const auto& row : *dataset->GetLayerByName("GDB_SystemCatalog")) {
+    if (row->GetFieldAsString("Name") != name) continue;
+    // A description of a field begins with its name, then its alias: each a count of UTF-16
+    // units, and the units.
+    const std::string table =
+        ReadBytes(geodatabase + CPLSPrintf("/a%08x.gdbtable", static_cast<int>(row->GetFID())));
+    const auto spelled = [](const std::string& text) {
+      std::string bytes(1, static_cast<char>(text.size()));
+      for (char c : text) bytes += {c, '\0'};
+      return bytes;
+    };
+    for (const std::string& field : fields) {
+      const size_t at = table.find(spelled(field));
+      if (at == std::string::npos) continue;
+      const size_t alias = at + spelled(field).size();
+      std::string text;
+      for (int unit = 0; unit < table[alias]; ++unit) text += table[alias + 1 + 2 * unit];
+      aliases.inTable[field] = text;
+    }
+  }
+  for (const auto& row : *dataset->GetLayerByName("GDB_Items")) {
+    if (row->GetFieldAsString("Name") != name) continue;
+    pugi::xml_document definition;
+    definition.load_string(row->GetFieldAsString("Definition"));
+    for (const auto& found : definition.select_nodes("//GPFieldInfoEx[AliasName]")) {
+      aliases.inDefinition[found.node().child_value("Name")] =
+          found.node().child_value("AliasName");
+    }
+  }
+  return aliases;
+}
+
+TEST_F(FeatureClassCreationTest, AGeodatabaseClassStoresTheAliasesOfItsShapeAndIdentifier) {
+  WriteLayer(geodatabase + "/Cruise/Stands", {"Polygon", {}, {}, "EPSG:26916"});
+  content.fields.push_back({.name = "Species", .alias = "tree species", .length = 20});
+  FeatureClassRequest inDataset = Request(geodatabase, "Inner");
+  inDataset.featureDataset = "Cruise";
+  for (const FeatureClassRequest& request : {Request(geodatabase, "Plots"), inDataset}) {
+    SCOPED_TRACE(request.name);
+    const FeatureClassPtr created = CreateGeneralFeatureClass(request).featureClass;
+    ASSERT_TRUE(created);
+    const std::map<std::string, std::string> expected = {
+        {"Shape", "geometry"}, {"Object_ID", "object identifier"}, {"Species", "tree species"}};
+    const StoredAliases stored =
+        ReadAliases(geodatabase, request.name, {"Shape", "Object_ID", "PlotID", "Species"});
+    EXPECT_EQ(stored.inDefinition, expected);
+    auto inTable = expected;
+    inTable["PlotID"] = "";
+    EXPECT_EQ(stored.inTable, inTable);
+
+    const auto cursor = created->Insert({2});
+    cursor->InsertFeature({500010, 4000020}, std::vector<Value>{"P-1"});
+    cursor->Close();
+    EXPECT_THAT(ReadLayer(geodatabase + "/" + request.name).Column("PlotID"), ElementsAre("P-1"));
+  }
 }
 
 TEST_F(FeatureClassCreationTest, WithoutANameTheUserChoosesEvenAFeatureDataset) {

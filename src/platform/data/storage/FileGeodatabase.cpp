@@ -1,7 +1,9 @@
 #include "platform/data/storage/FileGeodatabase.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "platform/data/XmlText.h"
 #include "platform/data/storage/Format.h"
 #include "platform/data/storage/GeodatabaseEdit.h"
 #include "platform/data/storage/GeodatabaseTable.h"
@@ -74,6 +76,48 @@ CPLStringList CreationOptions(const FeatureClassDefinition& definition) {
   return options;
 }
 
+/// GDAL gives the shape and the identifier field no alias: neither in the table's description of
+/// its fields, nor in the class's definition in the items table.
+std::vector<const Field*> AliasesLeftOut(const Fields& fields) {
+  std::vector<const Field*> leftOut;
+  for (const Field& field : fields) {
+    const bool isLeading = field.type == FieldType::kGeometry || field.type == FieldType::kOID;
+    if (isLeading && !field.alias.empty() && field.alias != field.name) leftOut.push_back(&field);
+  }
+  return leftOut;
+}
+
+/// Puts each alias after its field's name in the definition, on a line of its own as the
+/// definition has it for the other fields.
+std::string WithAliases(std::string definition, const std::vector<const Field*>& fields,
+                        const std::string& subject) {
+  const size_t list = definition.find("<GPFieldInfoExs");
+  for (const Field* field : fields) {
+    const std::string name = "<Name>" + EscapeXml(field->name) + "</Name>";
+    const size_t at = list == std::string::npos ? list : definition.find(name, list);
+    if (at == std::string::npos) {
+      throw DataError("write", subject, "Its definition lacks the field '" + field->name + "'.");
+    }
+    const size_t line = definition.rfind('\n', at) + 1;
+    definition.insert(at + name.size(), "\n" + definition.substr(line, at - line) + "<AliasName>" +
+                                            EscapeXml(field->alias) + "</AliasName>");
+  }
+  return definition;
+}
+
+/// Rewrites one column of a class's row in the items table.
+void UpdateItem(const std::string& geodatabase, const std::string& name, const char* column,
+                const std::function<std::string(const std::string&)>& change,
+                const std::string& subject) {
+  GeodatabaseEdit edit(geodatabase, GeodatabaseTable::kItems, Change::kUpdateRows, {column});
+  OGRFeatureUniquePtr item = FindItem(edit.layer(), name, "DEFeatureClassInfo", subject);
+  item->SetField(column, change(item->GetFieldAsString(column)).c_str());
+  const GdalWatch watch("write", subject);
+  watch.Check(edit.layer().SetFeature(item.get()) == OGRERR_NONE);
+  item.reset();
+  edit.Commit();
+}
+
 class FileGeodatabase final : public Format {
  public:
   std::vector<DatasetName> List(const std::string& path) const override {
@@ -104,7 +148,20 @@ class FileGeodatabase final : public Format {
       if (field.type == FieldType::kGeometry || field.type == FieldType::kOID) continue;
       CreateField(*layer, field, edit.subject());
     }
+    const std::vector<const Field*> leftOut = AliasesLeftOut(fields);
+    if (!leftOut.empty()) {
+      const fs::path& copy = edit.ReleaseCopy();
+      GeodatabaseTable table(copy, GeodatabaseTable::StemOf(copy, definition.name));
+      for (const Field* field : leftOut) {
+        table.SetAliasOfEmptyTable(field->name, field->type, field->alias);
+      }
+    }
     edit.Commit();
+    if (leftOut.empty()) return;
+    const std::string subject = edit.subject();
+    UpdateItem(
+        workspace.path(), definition.name, "Definition",
+        [&](const std::string& stored) { return WithAliases(stored, leftOut, subject); }, subject);
   }
 
   void Delete(const Workspace& workspace, const std::string& name) const override {
@@ -163,16 +220,9 @@ std::string GeodatabaseClass::ReadMetadata() const {
 
 void GeodatabaseClass::WriteMetadata(const std::string& xml) {
   RequireEditable();
-  constexpr char kDocumentation[] = "Documentation";
-  const std::string path = Path();
-  GeodatabaseEdit edit(workspace().path(), GeodatabaseTable::kItems, Change::kUpdateRows,
-                       {kDocumentation});
-  OGRFeatureUniquePtr item = FindItem(edit.layer(), browseName(), "DEFeatureClassInfo", path);
-  item->SetField(kDocumentation, xml.c_str());
-  const GdalWatch watch("write", path);
-  watch.Check(edit.layer().SetFeature(item.get()) == OGRERR_NONE);
-  item.reset();
-  edit.Commit();
+  UpdateItem(
+      workspace().path(), browseName(), "Documentation", [&](const std::string&) { return xml; },
+      Path());
 }
 
 }  // namespace vantorel

@@ -116,6 +116,13 @@ OGRLayer& GeodatabaseEdit::layer() {
   return *layer;
 }
 
+const fs::path& GeodatabaseEdit::ReleaseCopy() {
+  const GdalWatch watch("write", subject_);
+  dataset_.reset();
+  watch.Check();
+  return copy_;
+}
+
 void GeodatabaseEdit::Commit(std::int64_t addedRows) {
   const GdalWatch watch("write", subject_);
   dataset_.reset();

@@ -28,6 +28,10 @@ class GeodatabaseEdit {
   /// The table's real path, for errors to speak of.
   const std::string& subject() const { return subject_; }
 
+  /// Has GDAL finish its work on the copy, whose folder is returned, so that what GDAL cannot
+  /// write can be added to the files. dataset() and layer() are no longer to be used.
+  const std::filesystem::path& ReleaseCopy();
+
   /// Throws, and leaves the geodatabase as it was, unless the whole change is sound.
   void Commit(std::int64_t addedRows = 0);
 

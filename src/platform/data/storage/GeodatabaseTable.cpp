@@ -1,9 +1,11 @@
 #include "platform/data/storage/GeodatabaseTable.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/data/storage/Gdal.h"
 #include "platform/data/storage/LittleEndian.h"
+#include "platform/os/Files.h"
 #include "platform/os/Text.h"
 
 namespace vantorel {
@@ -47,27 +49,51 @@ GeodatabaseTable::GeodatabaseTable(const std::filesystem::path& geodatabase,
   descriptions_ = read(offset_, 4 + ReadLittleEndian(read(offset_, 4), 0, 4));
 }
 
-std::optional<size_t> GeodatabaseTable::FindType(const std::string& name, FieldType type) const {
+std::optional<GeodatabaseTable::Place> GeodatabaseTable::Find(const std::string& name,
+                                                              FieldType type) const {
   // The name is followed by the alias, spelled the same way, and then by the type's code.
   const std::string spelling = Spelling(name);
   for (size_t at = 0; (at = descriptions_.find(spelling, at)) != std::string::npos; ++at) {
     const size_t alias = at + spelling.size();
     if (alias >= descriptions_.size()) break;
     const size_t code = alias + 1 + 2 * ReadLittleEndian(descriptions_, alias, 1);
-    if (code < descriptions_.size() && descriptions_[code] == static_cast<char>(type)) return code;
+    if (code < descriptions_.size() && descriptions_[code] == static_cast<char>(type)) {
+      return Place{alias, code};
+    }
   }
   return std::nullopt;
 }
 
 void GeodatabaseTable::Relabel(const std::string& name, FieldType from, FieldType to) {
-  const std::optional<size_t> code = FindType(name, from);
+  const std::optional<Place> place = Find(name, from);
   std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
-  if (!code || !file.seekp(offset_ + static_cast<std::streamoff>(*code))
-                    .put(static_cast<char>(to))
-                    .flush()) {
+  if (!place || !file.seekp(offset_ + static_cast<std::streamoff>(place->code))
+                     .put(static_cast<char>(to))
+                     .flush()) {
     throw DataError("write", path_, "The field '" + name + "' could not be preserved.");
   }
-  descriptions_[*code] = static_cast<char>(to);
+  descriptions_[place->code] = static_cast<char>(to);
+}
+
+void GeodatabaseTable::SetAliasOfEmptyTable(const std::string& name, FieldType type,
+                                            const std::string& alias) {
+  const std::optional<Place> place = Find(name, type);
+  const std::string file = ReadFile(path_);
+  const auto end = static_cast<size_t>(offset_) + descriptions_.size();
+  if (!place || file.size() != end || DecodeUtf8(alias).size() > 0xFF) {
+    throw DataError("write", path_, "The alias of the field '" + name + "' could not be stored.");
+  }
+  descriptions_.replace(place->alias, place->code - place->alias, Spelling(alias));
+  // The header holds the size of the descriptions, and of the file. The size of its largest
+  // block of bytes, rows or descriptions, lets a reader set aside room for each.
+  constexpr size_t kSizeBytes = 4, kLargestBlock = 8, kFileSize = 24;
+  const size_t size = descriptions_.size() - kSizeBytes;
+  WriteLittleEndian(descriptions_, 0, kSizeBytes, size);
+  std::string header = file.substr(0, static_cast<size_t>(offset_));
+  WriteLittleEndian(header, kLargestBlock, 4,
+                    std::max<std::uint64_t>(ReadLittleEndian(header, kLargestBlock, 4), size));
+  WriteLittleEndian(header, kFileSize, 8, header.size() + descriptions_.size());
+  ReplaceFile(path_, header + descriptions_);
 }
 
 }  // namespace vantorel

@@ -9,7 +9,7 @@
 namespace vantorel {
 
 /// The file in which a file geodatabase keeps a table's rows, for the little that GDAL does not
-/// show of it: the true types of its fields.
+/// show or write of it: the true types of its fields, and the aliases of its leading ones.
 class GeodatabaseTable {
  public:
   /// The table in which a geodatabase describes its classes, metadata included.
@@ -20,13 +20,18 @@ class GeodatabaseTable {
 
   GeodatabaseTable(const std::filesystem::path& geodatabase, const std::string& stem);
 
-  bool HasField(const std::string& name, FieldType type) const { return !!FindType(name, type); }
+  bool HasField(const std::string& name, FieldType type) const { return !!Find(name, type); }
   /// Changes only the label. The two types must be stored alike.
   void Relabel(const std::string& name, FieldType from, FieldType to);
+  /// Of a table without rows only: the descriptions grow or shrink, and rows would have to move.
+  void SetAliasOfEmptyTable(const std::string& name, FieldType type, const std::string& alias);
 
  private:
-  /// The place of the type's byte in descriptions_.
-  std::optional<size_t> FindType(const std::string& name, FieldType type) const;
+  /// Where a field's alias and its type's byte stand in descriptions_.
+  struct Place {
+    size_t alias, code;
+  };
+  std::optional<Place> Find(const std::string& name, FieldType type) const;
 
   std::string path_;
   std::streamoff offset_ = 0;
