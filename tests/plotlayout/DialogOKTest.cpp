@@ -268,9 +268,10 @@ TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {
 
   const std::vector<XY> plots = ReadLayer(folder / "Cruise.shp").Positions();
   ASSERT_EQ(plots.size(), 1u);
-  // By cs2cs with the shift of the eastern states, +towgs84=-9,161,179.
-  EXPECT_NEAR(plots[0].x, 500049.439, 0.01);
-  EXPECT_NEAR(plots[0].y, 4000264.128, 0.01);
+  // By cct with the grid of the contiguous states (NAD_1927_To_WGS_1984_79_CONUS, which ranks first
+  // here): inv utm zone=16 ellps=clrk66, hgridshift grids=us_noaa_conus.tif, utm ellps=WGS84.
+  EXPECT_NEAR(plots[0].x, 500049.759, 0.01);
+  EXPECT_NEAR(plots[0].y, 4000257.307, 0.01);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(Projector, GivesNothingForAPositionWithoutAPlace) {
 TEST(Projector, RefusesWhatCannotBeDone) {
   EXPECT_THAT([] { Between(4267, 4326, 1174, kReverse); }, FailsWith("does not lead from"));
   EXPECT_THAT([] { Between(4269, 4326, 1174); }, FailsWith("does not lead from"));
-  EXPECT_THAT([] { Between(4269, 4326, 1723); }, FailsWith("Mississippi_27' cannot run"));
+  EXPECT_THAT([] { Between(4267, 4269, 1313); }, FailsWith("NTv2_Canada' cannot run"));
   EXPECT_THAT([] { Projector(nullptr, SpatialReference::FromCode(4326)); }, FailsWith("'Unknown'"));
 }
 
