@@ -33,6 +33,12 @@ QString Describe(const GeoTransformation& transformation) {
   return Qs(transformation.name + " (" + std::to_string(transformation.code) + ")");
 }
 
+/// A document may bring one that was set where its grid is installed: the tools pass it over.
+QString DescribeInUse(const GeoTransformation& transformation) {
+  const QString text = Describe(transformation);
+  return CanRunHere(transformation) ? text : text + ": cannot run here, its grid is not installed";
+}
+
 }  // namespace
 
 TransformationsDialog::TransformationsDialog(MapDocument& document, QWidget* parent)
@@ -87,7 +93,7 @@ void TransformationsDialog::ListInUse() {
   for (const auto& [transformation, direction] : document_.focusMap.transformations.pairs()) {
     if (std::ranges::count(inUse_, transformation->code, &GeoTransformation::code) > 0) continue;
     inUse_.push_back(transformation);
-    inUseList_->addItem(Describe(*transformation));
+    inUseList_->addItem(DescribeInUse(*transformation));
   }
   inUseList_->setCurrentRow(0);
   remove_->setEnabled(!inUse_.empty());

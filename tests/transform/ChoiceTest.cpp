@@ -103,6 +103,19 @@ TEST_F(Choice, ReusesTheApplicationsTransformationOnlyWhileTheMapHasNone) {
   EXPECT_EQ(byHand.direction, kReverse);
 }
 
+TEST_F(Choice, PassesOverARememberedTransformationThatCannotRunHere) {
+  constexpr int kCanadaNTv2 = 1313;  // Its grid is not installed.
+  constexpr int kNadcon = 1241;
+  map.transformations.Set(kForward, FindPredefinedTransformation(kCanadaNTv2));
+
+  const GeoTransformChoice choice = Choose(nad27, nad83, {-79, 35.5});
+
+  ASSERT_TRUE(choice.transformation);
+  EXPECT_EQ(choice.transformation->code, kNadcon);
+  EXPECT_TRUE(choice.applies);
+  EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kNadcon));
+}
+
 TEST_F(Choice, IsNoneForOneDatumAndForDatumsThatNothingJoins) {
   const SpatialReferencePtr tokyo = SpatialReference::FromCode(4301);
   for (const GeoTransformChoice& choice : {Choose(nad83, nad83Utm16), Choose(nad27, tokyo)}) {
