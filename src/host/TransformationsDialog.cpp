@@ -34,9 +34,13 @@ QString Describe(const GeoTransformation& transformation) {
 }
 
 /// A document may bring one that was set where its grid is installed: the tools pass it over.
-QString DescribeInUse(const GeoTransformation& transformation) {
-  const QString text = Describe(transformation);
-  return CanRunHere(transformation) ? text : text + ": cannot run here, its grid is not installed";
+void AddInUse(QListWidget& list, const GeoTransformation& transformation) {
+  if (CanRunHere(transformation)) {
+    list.addItem(Describe(transformation));
+    return;
+  }
+  auto* item = new QListWidgetItem(Describe(transformation) + ": cannot run here", &list);
+  item->setToolTip("Its grid is not installed on this computer, so the tools pass over it.");
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ void TransformationsDialog::ListInUse() {
   for (const auto& [transformation, direction] : document_.focusMap.transformations.pairs()) {
     if (std::ranges::count(inUse_, transformation->code, &GeoTransformation::code) > 0) continue;
     inUse_.push_back(transformation);
-    inUseList_->addItem(DescribeInUse(*transformation));
+    AddInUse(*inUseList_, *transformation);
   }
   inUseList_->setCurrentRow(0);
   remove_->setEnabled(!inUse_.empty());

@@ -200,8 +200,7 @@ TEST_F(MapTest, TheTransformationsDialogMarksOneThatCannotRunHere) {
   inUse.Set(TransformDirection::kReverse, FindPredefinedTransformation(1241));
   user.ExpectWindow("transformationsDialog", [](const Ui& dialog) {
     EXPECT_THAT(dialog.Entries("inUse"),
-                ElementsAre("NAD_1927_To_NAD_1983_NTv2_Canada (1313): cannot run here, its grid "
-                            "is not installed",
+                ElementsAre("NAD_1927_To_NAD_1983_NTv2_Canada (1313): cannot run here",
                             "NAD_1927_To_NAD_1983_NADCON (1241)"));
   });
   Trigger("transformations");
