@@ -13,9 +13,10 @@
 namespace vantorel {
 namespace {
 
-// A code that both authorities list comes first with ESRI's name. The registry keeps a
-// transformation that runs several steps, such as one from a datum on another prime meridian, as a
-// concatenated operation; ESRI's list holds those that it predefines as one transformation.
+// A code that both authorities list comes first with its ESRI name. The registry keeps a
+// transformation that runs in several steps, such as one from a datum on another prime meridian, as
+// a concatenated operation: those that have an ESRI name are predefined as one transformation, and
+// the many others are chains that the registry merely records.
 constexpr char kSelectTransformations[] = R"(
     SELECT code, source_crs_code, target_crs_code, coalesce(esri_name, name)
     FROM (SELECT operation.*,

@@ -32,7 +32,7 @@ const std::vector<std::string>& ProjSearchPaths();
 
 /// The registry's predefined transformations between the geographic systems of two factory codes,
 /// in either direction and in the order of their codes, each code once. A transformation that the
-/// registry runs in several steps counts when ESRI names it as one. Those that are deprecated, or
+/// registry runs in several steps counts when it has an ESRI name. Those that are deprecated, or
 /// need a grid or method that is not installed, are left out.
 std::vector<GeoTransformationPtr> PredefinedTransformations(int factoryCode1, int factoryCode2);
 
