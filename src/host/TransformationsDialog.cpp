@@ -33,6 +33,16 @@ QString Describe(const GeoTransformation& transformation) {
   return Qs(transformation.name + " (" + std::to_string(transformation.code) + ")");
 }
 
+/// A document may bring one that was set where its grid is installed: the tools pass it over.
+void AddInUse(QListWidget& list, const GeoTransformation& transformation) {
+  if (CanRunHere(transformation)) {
+    list.addItem(Describe(transformation));
+    return;
+  }
+  auto* item = new QListWidgetItem(Describe(transformation) + ": cannot run here", &list);
+  item->setToolTip("Its grid is not installed on this computer, so the tools pass over it.");
+}
+
 }  // namespace
 
 TransformationsDialog::TransformationsDialog(MapDocument& document, QWidget* parent)
@@ -87,7 +97,7 @@ void TransformationsDialog::ListInUse() {
   for (const auto& [transformation, direction] : document_.focusMap.transformations.pairs()) {
     if (std::ranges::count(inUse_, transformation->code, &GeoTransformation::code) > 0) continue;
     inUse_.push_back(transformation);
-    inUseList_->addItem(Describe(*transformation));
+    AddInUse(*inUseList_, *transformation);
   }
   inUseList_->setCurrentRow(0);
   remove_->setEnabled(!inUse_.empty());

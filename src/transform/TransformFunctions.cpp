@@ -74,6 +74,8 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
   try {
     std::string error = "No Transform in memory";
     for (const GeoTransformationPtr& transformation : ReturnTransformsInMemory(focusMap)) {
+      // One that was set where its grid is installed counts as absent here, as among candidates.
+      if (!CanRunHere(*transformation)) continue;
       const TransformValidation validation =
           ValidateTransformForSpRefs(side1, side2, transformation, name1, name2);
       if (validation.error) {

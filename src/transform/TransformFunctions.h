@@ -97,7 +97,8 @@ struct RememberedTransform {
   std::optional<std::string> error;  ///< Nothing in memory fits.
 };
 
-/// The first transformation in memory that joins the sides. Never throws: the status is "Failed".
+/// The first transformation in memory that joins the sides and can run here. Never throws: the
+/// status is "Failed".
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
                                               const std::string& name1, const std::string& name2);

@@ -194,6 +194,18 @@ TEST_F(MapTest, ATransformationSetByHandMovesTheLayerUntilItIsRemoved) {
   EXPECT_NEAR(drawnAt().x, -80, 1e-9);
 }
 
+TEST_F(MapTest, TheTransformationsDialogMarksOneThatCannotRunHere) {
+  TransformationSet& inUse = document.focusMap.transformations;
+  inUse.Set(TransformDirection::kForward, FindPredefinedTransformation(1313));
+  inUse.Set(TransformDirection::kReverse, FindPredefinedTransformation(1241));
+  user.ExpectWindow("transformationsDialog", [](const Ui& dialog) {
+    EXPECT_THAT(dialog.Entries("inUse"),
+                ElementsAre("NAD_1927_To_NAD_1983_NTv2_Canada (1313): cannot run here",
+                            "NAD_1927_To_NAD_1983_NADCON (1241)"));
+  });
+  Trigger("transformations");
+}
+
 TEST_F(MapTest, LayersAreProjectedLeftOutOrDrawnAsTheyAre) {
   Show("Stands.shp", kStands);
   Show("Degrees.shp", {"Point", {}, {{PointWkt(-87, 95)}, {PointWkt(-87, 0)}}, "EPSG:4269"});

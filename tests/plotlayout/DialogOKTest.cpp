@@ -34,6 +34,25 @@ class PlotDialogOK : public PlotDialogFixture {
     EXPECT_TRUE(dialog.HasFocus(control));
   }
 
+  /// Lays a plot out over a stand of NAD 1927, from an anchor of NAD 1927, into a point layer of
+  /// `output`, and reads the plots back.
+  std::vector<XY> ShiftedPlots(const std::string& output) {
+    constexpr char kUtm16OnNad27[] = "EPSG:26716";
+    // So small that it misses the anchor unless both are shifted alike.
+    AddLayer("Stands.shp", {"Polygon",
+                            {"Name:String"},
+                            {{BoxWkt(500049, 4000049, 500051, 4000051), {"A"}}},
+                            kUtm16OnNad27});
+    AddLayer("Corner.shp", {"Point", {}, {{PointWkt(500050, 4000050)}}, kUtm16OnNad27});
+    AddLayer("Cruise.shp", {"Point", {"Plot:String"}, {}, output});
+    extension.PlotOptionIndex = static_cast<int>(SpacingMethod::kSpacing);
+    const Ui dialog = Open();
+    AddTo(dialog, "Cruise");
+    AnchorOn(dialog, "Corner");
+    dialog.Click("cmdOK");
+    return ReadLayer(folder / "Cruise.shp").Positions();
+  }
+
   std::vector<VariantStream::Variant> StoredSettings() const {
     VariantStream stream;
     extension.Save(stream);
@@ -251,26 +270,21 @@ TEST_F(PlotDialogOK, RemembersAGeodatabaseAUserRatioAndTheCountField) {
   EXPECT_EQ(next.Text("txtYRatio"), "1.5");
 }
 
-TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {
-  constexpr char kUtm16OnNad27[] = "EPSG:26716";
-  // So small that it misses the anchor unless both are shifted alike.
-  AddLayer("Stands.shp", {"Polygon",
-                          {"Name:String"},
-                          {{BoxWkt(500049, 4000049, 500051, 4000051), {"A"}}},
-                          kUtm16OnNad27});
-  AddLayer("Corner.shp", {"Point", {}, {{PointWkt(500050, 4000050)}}, kUtm16OnNad27});
-  AddLayer("Cruise.shp", {"Point", {"Plot:String"}, {}, "EPSG:32616"});
-  extension.PlotOptionIndex = static_cast<int>(SpacingMethod::kSpacing);
-  const Ui dialog = Open();
-  AddTo(dialog, "Cruise");
-  AnchorOn(dialog, "Corner");
-  dialog.Click("cmdOK");
+// Both rank the grid of the contiguous states first for this place, as
+// NAD_1927_To_WGS_1984_79_CONUS and as NAD_1927_To_NAD_1983_NADCON. By cct: inv utm zone=16
+// ellps=clrk66, hgridshift grids=us_noaa_conus.tif, utm zone=16 on the output's spheroid.
+auto OnePlotShiftedByTheGrid() {
+  using testing::DoubleNear;
+  return testing::ElementsAre(
+      testing::FieldsAre(DoubleNear(500049.759, 0.01), DoubleNear(4000257.307, 0.01)));
+}
 
-  const std::vector<XY> plots = ReadLayer(folder / "Cruise.shp").Positions();
-  ASSERT_EQ(plots.size(), 1u);
-  // By cs2cs with the shift of the eastern states, +towgs84=-9,161,179.
-  EXPECT_NEAR(plots[0].x, 500049.439, 0.01);
-  EXPECT_NEAR(plots[0].y, 4000264.128, 0.01);
+TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {
+  EXPECT_THAT(ShiftedPlots("EPSG:32616"), OnePlotShiftedByTheGrid());
+}
+
+TEST_F(PlotDialogOK, ShiftsStandsByTheGridIntoALayerOfNad1983) {
+  EXPECT_THAT(ShiftedPlots("EPSG:26916"), OnePlotShiftedByTheGrid());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include <proj.h>
-
 #include "TransformFixture.h"
 #include "platform/geometry/Projector.h"
+#include "support/ProjReference.h"
 
 namespace vantorel::test {
 namespace {
@@ -17,15 +16,6 @@ constexpr int kItrf00ToNad83 = 108190;
 constexpr int kNad83ToWgs84 = 1188;
 constexpr int kNad27ToWgs84 = 1173;
 constexpr XY kMississippi{-89.5, 32.5};
-
-/// Where PROJ itself takes a position in degrees with one operation of its registry.
-XY MovedByProj(const std::string& operation, PJ_DIRECTION direction, XY degrees) {
-  const std::unique_ptr<PJ, decltype(&proj_destroy)> transformation(
-      proj_create(nullptr, ("urn:ogc:def:coordinateOperation:" + operation).c_str()), proj_destroy);
-  const PJ_COORD moved =
-      proj_trans(transformation.get(), direction, proj_coord(degrees.y, degrees.x, 0, HUGE_VAL));
-  return {moved.xy.y, moved.xy.x};
-}
 
 /// Never less than the true distance.
 double MetersApart(XY a, XY b) { return std::hypot(a.x - b.x, a.y - b.y) * 111'700; }
@@ -101,6 +91,19 @@ TEST_F(Choice, ReusesTheApplicationsTransformationOnlyWhileTheMapHasNone) {
   const GeoTransformChoice byHand = Choose(wgs84, nad27);
   EXPECT_EQ(byHand.transformation->code, kNad27ToWgs84);
   EXPECT_EQ(byHand.direction, kReverse);
+}
+
+TEST_F(Choice, PassesOverARememberedTransformationThatCannotRunHere) {
+  constexpr int kCanadaNTv2 = 1313;  // Its grid is not installed.
+  constexpr int kNadcon = 1241;
+  map.transformations.Set(kForward, FindPredefinedTransformation(kCanadaNTv2));
+
+  const GeoTransformChoice choice = Choose(nad27, nad83, {-79, 35.5});
+
+  ASSERT_TRUE(choice.transformation);
+  EXPECT_EQ(choice.transformation->code, kNadcon);
+  EXPECT_TRUE(choice.applies);
+  EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kNadcon));
 }
 
 TEST_F(Choice, IsNoneForOneDatumAndForDatumsThatNothingJoins) {

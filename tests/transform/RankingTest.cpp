@@ -55,7 +55,8 @@ TEST_F(Ranking, PutsAreasThatHoldTheDataFirstAndKeepsTheOrderOfScores) {
   std::vector<int> byScore = Sorted(PredefinedTransformations(4267, 4326), northCarolina);
   ASSERT_EQ(byScore.front(), kCuba);
 
-  std::vector<int> expected{1174, 1173};  // East of the Mississippi; the contiguous states.
+  // East of the Mississippi; the contiguous states by grid, then by one shift.
+  std::vector<int> expected{1174, 15851, 1173};
   for (const int code : expected) std::erase(byScore, code);
   expected.insert(expected.end(), byScore.begin(), byScore.end());
   EXPECT_EQ(Reviewed(nad27, northCarolina), expected);

@@ -13,19 +13,26 @@
 namespace vantorel {
 namespace {
 
+// A code that both authorities list comes first with its ESRI name. The registry keeps a
+// transformation that runs in several steps, such as one from a datum on another prime meridian, as
+// a concatenated operation: those that have an ESRI name are predefined as one transformation, and
+// the many others are chains that the registry merely records.
 constexpr char kSelectTransformations[] = R"(
-    SELECT code, source_crs_code, target_crs_code,
-           coalesce((SELECT alt_name FROM alias_name AS alias
-                     WHERE alias.source = 'ESRI' AND alias.table_name = operation.table_name
-                       AND alias.auth_name = operation.auth_name AND alias.code = operation.code),
-                    name)
-    FROM coordinate_operation_view AS operation
+    SELECT code, source_crs_code, target_crs_code, coalesce(esri_name, name)
+    FROM (SELECT operation.*,
+                 (SELECT alt_name FROM alias_name AS alias
+                  WHERE alias.source = 'ESRI' AND alias.table_name = operation.table_name
+                    AND alias.auth_name = operation.auth_name AND alias.code = operation.code)
+                     AS esri_name
+          FROM coordinate_operation_view AS operation)
     WHERE auth_name IN ('EPSG', 'ESRI') AND source_crs_auth_name IN ('EPSG', 'ESRI')
-      AND target_crs_auth_name IN ('EPSG', 'ESRI') AND )";
+      AND target_crs_auth_name IN ('EPSG', 'ESRI')
+      AND (table_name <> 'concatenated_operation' OR esri_name IS NOT NULL) AND )";
+constexpr char kInOrder[] = " ORDER BY code, auth_name = 'ESRI' DESC";
 
 constexpr char kWithCode[] = "code = ?1";
 constexpr char kDirectBetween[] = R"(
-    NOT deprecated AND table_name <> 'concatenated_operation'
+    NOT deprecated
     AND (source_crs_code = ?1 AND target_crs_code = ?2 OR
          source_crs_code = ?2 AND target_crs_code = ?1))";
 
@@ -67,7 +74,7 @@ SpatialReferencePtr GeographicSystemOf(int code) {
 std::vector<GeoTransformationPtr> ReadTransformations(const char* condition,
                                                       const std::vector<int>& arguments) {
   const Statement rows =
-      Prepare(std::string(kSelectTransformations) + condition + " ORDER BY code", arguments);
+      Prepare(std::string(kSelectTransformations) + condition + kInOrder, arguments);
   std::vector<GeoTransformationPtr> transformations;
   int status = SQLITE_OK;
   while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -75,7 +82,10 @@ std::vector<GeoTransformationPtr> ReadTransformations(const char* condition,
                           .code = sqlite3_column_int(rows.get(), 0),
                           .from = GeographicSystemOf(sqlite3_column_int(rows.get(), 1)),
                           .to = GeographicSystemOf(sqlite3_column_int(rows.get(), 2))};
-    if (row.from && row.to) transformations.push_back(std::make_shared<GeoTransformation>(row));
+    const bool listed = !transformations.empty() && transformations.back()->code == row.code;
+    if (row.from && row.to && !listed) {
+      transformations.push_back(std::make_shared<GeoTransformation>(row));
+    }
   }
   if (status != SQLITE_DONE) FailToReadRegistry();
   return transformations;
@@ -94,9 +104,13 @@ std::pair<int, int> Route(const DatumShift& shift) {
 std::vector<GeoTransformationPtr> PredefinedTransformations(int factoryCode1, int factoryCode2) {
   auto transformations = ReadTransformations(kDirectBetween, {factoryCode1, factoryCode2});
   std::erase_if(transformations, [](const GeoTransformationPtr& transformation) {
-    return !CanRun(RegistryTransformation(transformation->code).get());
+    return !CanRunHere(*transformation);
   });
   return transformations;
+}
+
+bool CanRunHere(const GeoTransformation& transformation) {
+  return CanRun(RegistryTransformation(transformation.code).get());
 }
 
 GeoTransformationPtr FindPredefinedTransformation(int code) {

@@ -25,13 +25,22 @@ struct DatumShift {
   TransformDirection direction = TransformDirection::kForward;
 };
 
-/// The registry's direct transformations between the geographic systems of two factory codes, in
-/// either direction and in the order of their codes. Those that are deprecated, or need a grid
-/// that is not installed, are left out.
+/// Where PROJ looks for grids and for its registry, in this order: the grid folder that comes with
+/// the program, then the user's and the system's folders (or those of PROJ_DATA). The program's
+/// grids therefore win, and grids installed on the system still count.
+const std::vector<std::string>& ProjSearchPaths();
+
+/// The registry's predefined transformations between the geographic systems of two factory codes,
+/// in either direction and in the order of their codes, each code once. A transformation that the
+/// registry runs in several steps counts when it has an ESRI name. Those that are deprecated, or
+/// need a grid or method that is not installed, are left out.
 std::vector<GeoTransformationPtr> PredefinedTransformations(int factoryCode1, int factoryCode2);
 
 /// The registry's transformation of that code, even one whose grid is missing; null when unknown.
 GeoTransformationPtr FindPredefinedTransformation(int code);
+
+/// False when the transformation's grid or method is not installed here.
+bool CanRunHere(const GeoTransformation& transformation);
 
 /// The transformations in use for a map, or for the whole application, in the order of setting.
 class TransformationSet {

@@ -2,8 +2,34 @@
 
 #include <proj_experimental.h>
 
+#include <filesystem>
+#include <sstream>
+
+#include "platform/geometry/GeoTransformation.h"
+#include "platform/os/System.h"
+
 namespace vantorel {
 namespace {
+
+/// The program's own grids lie beside it; the tests and the benchmark are a folder further down.
+std::optional<std::string> OwnGridFolder() {
+  const std::filesystem::path program = LibraryFolder();
+  for (const std::filesystem::path& folder : {program / "grids", program.parent_path() / "grids"}) {
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(folder, unreadable)) return folder.lexically_normal();
+  }
+  return std::nullopt;
+}
+
+/// Those in which PROJ looks by default: the user's own folder, then PROJ_DATA or the system's.
+std::vector<std::string> DefaultSearchPaths() {
+  std::vector<std::string> paths;
+  std::istringstream list(proj_info().searchpath);
+  for (std::string path; std::getline(list, path, ':');) {
+    if (!path.empty()) paths.push_back(path);
+  }
+  return paths;
+}
 
 ProjObject RegistryEntry(const char* authority, int code, PJ_CATEGORY category) {
   // Installed grids go by PROJ's file names, not by the authority's.
@@ -15,12 +41,24 @@ ProjObject RegistryEntry(const char* authority, int code, PJ_CATEGORY category) 
 
 }  // namespace
 
+const std::vector<std::string>& ProjSearchPaths() {
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> found = DefaultSearchPaths();
+    if (const auto own = OwnGridFolder()) found.insert(found.begin(), *own);
+    return found;
+  }();
+  return paths;
+}
+
 PJ_CONTEXT* ProjContext() {
   // Never destroyed: static objects hold systems until the very end of the program.
   static PJ_CONTEXT* const context = [] {
     PJ_CONTEXT* created = proj_context_create();
     proj_log_func(created, nullptr, [](void*, int, const char*) {});
     proj_context_set_enable_network(created, false);
+    std::vector<const char*> paths;
+    for (const std::string& path : ProjSearchPaths()) paths.push_back(path.c_str());
+    proj_context_set_search_paths(created, static_cast<int>(paths.size()), paths.data());
     return created;
   }();
   return context;

@@ -78,6 +78,40 @@ TEST_F(WaypointCommand, SelectedPlotsReplaceAnOldFileUnderTheReportedTransformat
   EXPECT_EQ(extension.frmLayerIDReturn, nullptr);
 }
 
+TEST_F(WaypointCommand, PlotsOfNtfParisReachWgs1984ThroughTheRegistrysTransformation) {
+  // Brittany, Paris, Alsace, Provence and Gascony in Lambert zone II, on the Paris meridian.
+  const std::vector<XY> plots{{150000, 2400000},
+                              {600000, 2428000},
+                              {1000000, 2400000},
+                              {850000, 1815000},
+                              {370000, 1985000}};
+  NewLayer plotLayer{"Point", {"StandID:String", "PlotID:Integer", "Elev:Real"}, {}, "EPSG:27572"};
+  for (const XY plot : plots) {
+    plotLayer.rows.push_back(
+        {PointWkt(plot.x, plot.y), {"A", std::to_string(plotLayer.rows.size())}});
+  }
+  AddLayer("Plots.shp", plotLayer);
+
+  const std::string report = Convert([&](const Ui& dialog) { dialog.Paste("txtOutput", output); });
+  EXPECT_THAT(report, AllOf(HasSubstr("NTF_Paris_To_WGS_1984\n"), HasSubstr("Forward")));
+
+  // PROJ's own way: off the projection into grads east of Paris, then through the registry's entry.
+  PJ* unproject = proj_create_crs_to_crs(nullptr, "EPSG:27572", "EPSG:4807", nullptr);
+  PJ* shift = proj_create(nullptr, "urn:ogc:def:coordinateOperation:EPSG::8094");
+  const std::vector<std::string> lines = Split(ReadBytes(output), '\n');
+  ASSERT_EQ(lines.size(), plots.size() + 1);
+  for (size_t i = 0; i < plots.size(); ++i) {
+    const PJ_COORD grads = proj_trans(unproject, PJ_FWD, proj_coord(plots[i].x, plots[i].y, 0, 0));
+    const PJ_COORD degrees = proj_trans(shift, PJ_FWD, grads);
+    const std::vector<std::string> fields = Split(lines[i], ',');
+    const double north = Degrees(fields.at(1)) - degrees.xy.x;
+    const double east = (Degrees(fields.at(2)) - degrees.xy.y) * std::cos(proj_torad(degrees.xy.x));
+    EXPECT_LT(std::hypot(north, east) * 111'320, 0.01) << i;
+  }
+  proj_destroy(shift);
+  proj_destroy(unproject);
+}
+
 TEST_F(WaypointCommand, CancelRunsNothingAndAFailedRunSaysSo) {
   AddLayer("Plots.shp", {"Point", {"PlotID:String"}, {{"", {"Lost"}}}, "EPSG:4326"});
   user.ExpectWindow("frmLayerID", [](const Ui& dialog) { dialog.Click("cmdCancel"); });

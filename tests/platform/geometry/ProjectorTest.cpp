@@ -72,6 +72,8 @@ TEST(Projector, AgreesWithHandWrittenPipelinesBothWays) {
        "step inv proj=tmerc lon_0=9 x_0=3500000 ellps=bessel "
        "step proj=hgridshift grids=BETA2007.gsb step proj=utm zone=32 ellps=GRS80"},
       {{4275, 4171, 15958, kReverse}, {3, 46}, "step proj=hgridshift grids=ntf_r93.gsb"},
+      // A grid that comes with the program.
+      {{4267, 4269, 1241, kForward}, {-79, 35.5}, "step proj=hgridshift grids=us_noaa_conus.tif"},
       // In grads from Paris, with the registry's longitude rotation and without.
       {{4807, 4275, 1763, kForward}, {1, 50}, "step proj=affine s11=0.9 s22=0.9 xoff=2.33722917"},
       {{4807, 4326, 0, kForward}, {1, 50}, "step proj=affine s11=0.9 s22=0.9 xoff=2.33722917"},
@@ -114,7 +116,7 @@ TEST(Projector, GivesNothingForAPositionWithoutAPlace) {
 TEST(Projector, RefusesWhatCannotBeDone) {
   EXPECT_THAT([] { Between(4267, 4326, 1174, kReverse); }, FailsWith("does not lead from"));
   EXPECT_THAT([] { Between(4269, 4326, 1174); }, FailsWith("does not lead from"));
-  EXPECT_THAT([] { Between(4269, 4326, 1723); }, FailsWith("Mississippi_27' cannot run"));
+  EXPECT_THAT([] { Between(4267, 4269, 1313); }, FailsWith("NTv2_Canada' cannot run"));
   EXPECT_THAT([] { Projector(nullptr, SpatialReference::FromCode(4326)); }, FailsWith("'Unknown'"));
 }
 

@@ -1,8 +1,12 @@
 #include "platform/data/storage/Gdal.h"
 
+#include <ogr_srs_api.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+
+#include "platform/geometry/GeoTransformation.h"
 
 namespace vantorel {
 namespace {
@@ -15,6 +19,11 @@ void NoteFailure(CPLErr severity, CPLErrorNum, const char* message) {
 
 bool StartGdal() {
   CPLSetErrorHandler(NoteFailure);
+  // GDAL keeps PROJ contexts of its own: they must find the same grids.
+  std::vector<const char*> searchPaths;
+  for (const std::string& path : ProjSearchPaths()) searchPaths.push_back(path.c_str());
+  searchPaths.push_back(nullptr);
+  OSRSetPROJSearchPaths(searchPaths.data());
   RegisterOGRShape();
   RegisterOGROpenFileGDB();
   RegisterOGRPGeo();
