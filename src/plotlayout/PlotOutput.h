@@ -48,6 +48,7 @@ class PlotWriter {
 
   std::unique_ptr<InsertCursor> cursor_;
   Field standIdField_;
+  bool requireUnrounded_;
   Point shape_;
   bool numbersAreText_;
   std::int64_t nextNumber_;

@@ -120,6 +120,35 @@ TEST_P(ExistingPlots, NeverRoundAStandIdIntoAnotherStands) {
   EXPECT_THAT(Plots(GetParam()).Column("Unit"), ElementsAre("12", "12", "12"));
 }
 
+TEST_F(GeneratorOutput, TakesAStandIdWholeIntoAFieldOfAnyDecimals) {
+  UseStands({"Polygon", {"Unit:Real"}, {{Hectare(), {"11.62345678"}}}}, "Units.shp");
+  const struct {
+    std::string field;
+    std::optional<std::string> stored;  ///< None: refused.
+  } cases[] = {{"Unit:Real(12.3)", std::nullopt},
+               {"Unit:Real(14.6)", std::nullopt},
+               {"Unit:Real(16.8)", "11.62345678"}};
+  for (const auto& each : cases) {
+    const auto& [field, stored] = each;
+    SCOPED_TRACE(field);
+    const std::string name = "Plots" + std::to_string(&each - cases) + ".shp";
+    UseExistingPlots({"Point", {"Plot:Integer", field}}, name);
+    if (stored) {
+      Generate();
+      EXPECT_THAT(Plots(name).Column("Unit"), Each(stored));
+    } else {
+      GenerateFailing("'Unit' cannot hold '11.62345678'");
+      EXPECT_THAT(Plots(name).rows, IsEmpty());
+    }
+  }
+
+  // One that the run makes has the usual six decimals.
+  request.output = NewClassIn(folder.path());
+  Generate();
+  EXPECT_THAT(Plots().fields, testing::Contains("Unit:Real(12.6)"));
+  EXPECT_THAT(Plots().Column("Unit"), Each("11.623457"));
+}
+
 TEST_P(ExistingPlots, GainOneFieldForAStandIdOfAReservedName) {
   const FeatureLayerPtr stands =
       UseStands({"Polygon", {"OBJECTID:Integer", "Order:Integer"}, {{Hectare(), {"7", "8"}}}},
