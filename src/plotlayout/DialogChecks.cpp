@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 #include "plotlayout/frmPlotLayout.h"
 #include "transform/TransformFunctions.h"
+#include "util/PathNames.h"
 #include "util/WorkspacePaths.h"
 
 namespace vantorel {
@@ -108,6 +109,14 @@ void RequireKnownSystem(const FeatureLayer& layer, const std::string& role) {
   Require(CheckSpatialReference(layer, "Please select a different " + role +
                                            " layer, or fix the spatial reference before running "
                                            "this tool."));
+}
+
+/// Nothing here can write a personal geodatabase; it is refused before anything is stored.
+void RequireWritable(WorkspaceKind kind, const std::string& workspacePath, Control& control,
+                     const std::string& instruction) {
+  Require(kind != WorkspaceKind::kPersonalGeodatabase, control,
+          {"Unable to write to a Personal Geodatabase!",
+           "--> Workspace = '" + workspacePath + "'\r\n\r\n" + instruction});
 }
 
 /// The system that the plots will be in.
@@ -240,6 +249,10 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
       RequireEntry(cbxExistingPointLayer,
                    {"No Point Feature Class selected!",
                     "Please select an existing point feature class to add points to..."}));
+  RequireWritable(layer->featureClass().workspace().kind(),
+                  layer->featureClass().workspace().path(), cbxExistingPointLayer,
+                  "Please select a point feature class in a folder or a File Geodatabase to add "
+                  "points to...");
   const ChosenField plotIdField =
       RequireField(cbxExistingIDField, pPlotIDFields, *layer,
                    {"No Point ID field selected in point feature class!",
@@ -253,6 +266,10 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
 }
 
 NewOutput frmPlotLayout::ReadNewOutput() {
+  const std::string place = WithoutTrailingSeparator(ReturnDir(txtOutput.text()));
+  RequireWritable(WorkspaceKindOfPath(place), place, txtOutput,
+                  "Please specify a shapefile, or a feature class in a File Geodatabase, for the "
+                  "Stand Points...");
   const WorkspaceData target = ConvertFClassPathToWSData(txtOutput.text());
   const std::string advice =
       "\r\n\r\nPlease specify a new filename for the Stand Points feature class...";

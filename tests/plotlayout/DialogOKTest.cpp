@@ -109,6 +109,7 @@ TEST_F(PlotDialogOK, AsksForTheMissingFieldsInTheOrderOfTheDialog) {
 TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
   AddStands();
   WriteBytes(folder / "Broken.gdb", "no geodatabase");
+  WriteBytes(folder / "Inventory.mdb", "can be read only");
   const std::string advice =
       "'\r\n\r\nPlease specify a new filename for the Stand Points feature class...";
   const std::string missing = "Specified Directory does not exist!\r\n\r\n--> Directory = '";
@@ -117,6 +118,11 @@ TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
                          "'\r\n--> Filename = 'Stands.shp" + advice},
       {"gone/Plots.shp", missing + folder / "gone" + advice},
       {"Stands.dbf/Plots.shp", missing + folder / "Stands.dbf" + advice},
+      {"Inventory.mdb/Plots",
+       "Unable to write to a Personal Geodatabase!\r\n\r\n--> Workspace = '" +
+           folder / "Inventory.mdb" +
+           "'\r\n\r\nPlease specify a shapefile, or a feature class in a File Geodatabase, "
+           "for the Stand Points..."},
   };
   const Ui dialog = OpenComplete();
   for (const auto& [path, message] : cases) {
