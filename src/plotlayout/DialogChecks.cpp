@@ -277,10 +277,13 @@ NewOutput frmPlotLayout::ReadNewOutput() {
   Require(target.workspace.has_value(), txtOutput,
           {"Specified Directory does not exist!",
            "--> Directory = '" + target.workspacePath + "'" + advice});
-  Require(!target.classExists, txtOutput,
-          {"Specified filename already exists!", "--> Workspace = '" + target.workspacePath +
-                                                     "'\r\n--> Filename = '" + target.className +
-                                                     "'" + advice});
+  // A file that the shapefile would need is there, or one that it cannot be created beside.
+  const std::string taken =
+      target.classExists ? target.className : target.workspace->FileInTheWay(target.className);
+  Require(
+      taken.empty(), txtOutput,
+      {"Specified filename already exists!", "--> Workspace = '" + target.workspacePath +
+                                                 "'\r\n--> Filename = '" + taken + "'" + advice});
   return {target.workspacePath, target.className, *target.workspace};
 }
 

@@ -113,9 +113,14 @@ TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
   const std::string advice =
       "'\r\n\r\nPlease specify a new filename for the Stand Points feature class...";
   const std::string missing = "Specified Directory does not exist!\r\n\r\n--> Directory = '";
+  WriteBytes(folder / "Left.shp.xml", "<metadata/>");
+  WriteBytes(folder / "Lone.dbf", "");
+  const std::string exists = "Specified filename already exists!\r\n\r\n--> Workspace = '" +
+                             folder.path() + "'\r\n--> Filename = '";
   const std::pair<std::string, User::TextMatcher> cases[] = {
-      {"Stands.shp", "Specified filename already exists!\r\n\r\n--> Workspace = '" + folder.path() +
-                         "'\r\n--> Filename = 'Stands.shp" + advice},
+      {"Stands.shp", exists + "Stands.shp" + advice},
+      {"Left.shp", exists + "Left.shp.xml" + advice},
+      {"Lone", exists + "Lone.dbf" + advice},
       {"gone/Plots.shp", missing + folder / "gone" + advice},
       {"Stands.dbf/Plots.shp", missing + folder / "Stands.dbf" + advice},
       {"Inventory.mdb/Plots",
