@@ -233,7 +233,11 @@ BufferParameters frmPlotLayout::ReadBuffer() {
 }
 
 std::int32_t frmPlotLayout::ReadFirstPlotNumber() {
-  if (chkGridStartAtHighest.value() && !IsNumeric(txtGridStartingNumber.text())) return 0;
+  // A ticked box leaves the start to the points layer, and its text is no more than a default.
+  if (chkGridStartAtHighest.value()) {
+    const std::optional<double> typed = ParseNumber(txtGridStartingNumber.text());
+    return typed ? TryRoundToLong(*typed).value_or(0) : 0;
+  }
   return RequireLong(txtGridStartingNumber,
                      {"No Starting Number specified!",
                       "Please specify the number to start naming points with..."});

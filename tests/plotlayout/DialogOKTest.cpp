@@ -223,6 +223,7 @@ TEST_F(PlotDialogOK, AppendsByTheChosenFieldsAndRemembersTheirNames) {
   dialog.Click("lblOrientField");
   dialog.Choose("cbxOrientationField", "Turn");
   AddTo(dialog, "Cruise");
+  dialog.Retype("txtGridStartingNumber", "3000000000");  // Unused, so never refused.
   dialog.Click("chkGridStartAtHighest");
   dialog.Click("cmdOK");
 
