@@ -178,6 +178,7 @@ PlotWriter::PlotWriter(const PlotOutput& output)
 }
 
 void PlotWriter::Write(const Value& standId, std::span<const XY> plots) {
+  writtenOfStand_ = 0;
   if (requireUnrounded_) RequireUnrounded(standId, standIdField_);
   std::array<Value, 2> values = {standId, Value{}};
   for (const XY& plot : plots) {
@@ -185,6 +186,7 @@ void PlotWriter::Write(const Value& standId, std::span<const XY> plots) {
     shape_.y = plot.y;
     values[1] = TakePlotNumber();
     cursor_->InsertFeature(shape_, values);
+    ++writtenOfStand_;
   }
   cursor_->Flush();
 }
