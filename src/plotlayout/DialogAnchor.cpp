@@ -126,11 +126,14 @@ void frmPlotLayout::SwitchAnchorToolOff() {
 }
 
 // The tool also reports to a dialog whose anchor comes from elsewhere, where no button may appear.
+// A button pressed from the keyboard hands the focus to the one that takes its place.
 void frmPlotLayout::MirrorAnchorTool(bool on) {
   booAnchorToolOn = on;
   extension().SelToolEnabled = on;
+  const bool focused = imgButtonUp.HasFocus() || imgButtonDown.HasFocus();
   imgButtonDown.SetVisible(lblClickOnScreen.visible() && booAnchorToolOn);
   imgButtonUp.SetVisible(lblClickOnScreen.visible() && !booAnchorToolOn);
+  if (focused) (on ? imgButtonDown : imgButtonUp).SetFocus();
 }
 
 void frmPlotLayout::SetCurrentTool(CommandItem* tool) const {

@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 #include "plotlayout/frmPlotLayout.h"
 #include "transform/TransformFunctions.h"
+#include "util/PathNames.h"
 #include "util/WorkspacePaths.h"
 
 namespace vantorel {
@@ -108,6 +109,14 @@ void RequireKnownSystem(const FeatureLayer& layer, const std::string& role) {
   Require(CheckSpatialReference(layer, "Please select a different " + role +
                                            " layer, or fix the spatial reference before running "
                                            "this tool."));
+}
+
+/// Nothing here can write a personal geodatabase; it is refused before anything is stored.
+void RequireWritable(WorkspaceKind kind, const std::string& workspacePath, Control& control,
+                     const std::string& instruction) {
+  Require(kind != WorkspaceKind::kPersonalGeodatabase, control,
+          {"Unable to write to a Personal Geodatabase!",
+           "--> Workspace = '" + workspacePath + "'\r\n\r\n" + instruction});
 }
 
 /// The system that the plots will be in.
@@ -224,7 +233,11 @@ BufferParameters frmPlotLayout::ReadBuffer() {
 }
 
 std::int32_t frmPlotLayout::ReadFirstPlotNumber() {
-  if (chkGridStartAtHighest.value() && !IsNumeric(txtGridStartingNumber.text())) return 0;
+  // A ticked box leaves the start to the points layer, and its text is no more than a default.
+  if (chkGridStartAtHighest.value()) {
+    const std::optional<double> typed = ParseNumber(txtGridStartingNumber.text());
+    return typed ? TryRoundToLong(*typed).value_or(0) : 0;
+  }
   return RequireLong(txtGridStartingNumber,
                      {"No Starting Number specified!",
                       "Please specify the number to start naming points with..."});
@@ -240,6 +253,10 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
       RequireEntry(cbxExistingPointLayer,
                    {"No Point Feature Class selected!",
                     "Please select an existing point feature class to add points to..."}));
+  RequireWritable(layer->featureClass().workspace().kind(),
+                  layer->featureClass().workspace().path(), cbxExistingPointLayer,
+                  "Please select a point feature class in a folder or a File Geodatabase to add "
+                  "points to...");
   const ChosenField plotIdField =
       RequireField(cbxExistingIDField, pPlotIDFields, *layer,
                    {"No Point ID field selected in point feature class!",
@@ -253,6 +270,10 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
 }
 
 NewOutput frmPlotLayout::ReadNewOutput() {
+  const std::string place = WithoutTrailingSeparator(ReturnDir(txtOutput.text()));
+  RequireWritable(WorkspaceKindOfPath(place), place, txtOutput,
+                  "Please specify a shapefile, or a feature class in a File Geodatabase, for the "
+                  "Stand Points...");
   const WorkspaceData target = ConvertFClassPathToWSData(txtOutput.text());
   const std::string advice =
       "\r\n\r\nPlease specify a new filename for the Stand Points feature class...";
@@ -260,10 +281,13 @@ NewOutput frmPlotLayout::ReadNewOutput() {
   Require(target.workspace.has_value(), txtOutput,
           {"Specified Directory does not exist!",
            "--> Directory = '" + target.workspacePath + "'" + advice});
-  Require(!target.classExists, txtOutput,
-          {"Specified filename already exists!", "--> Workspace = '" + target.workspacePath +
-                                                     "'\r\n--> Filename = '" + target.className +
-                                                     "'" + advice});
+  // A file that the shapefile would need is there, or one that it cannot be created beside.
+  const std::string taken =
+      target.classExists ? target.className : target.workspace->FileInTheWay(target.className);
+  Require(
+      taken.empty(), txtOutput,
+      {"Specified filename already exists!", "--> Workspace = '" + target.workspacePath +
+                                                 "'\r\n--> Filename = '" + taken + "'" + advice});
   return {target.workspacePath, target.className, *target.workspace};
 }
 

@@ -28,9 +28,9 @@ PlotLayoutDesign::PlotLayoutDesign() : ToolDialog(kModule, {}, kClientSize, Bord
   SetFonts();
   SetToolTips();
   LayOutSharedPlaces();
-  for (Image* option :
-       {&optOrientEnterOn, &optOrientEnterOff, &optOrientFieldOn, &optOrientFieldOff}) {
-    option->AcceptFocus();
+  for (Image* button : {&optOrientEnterOn, &optOrientEnterOff, &optOrientFieldOn,
+                        &optOrientFieldOff, &imgButtonUp, &imgButtonDown}) {
+    button->AcceptFocus();
   }
   cmdOK.SetEnabled(false);
 }

@@ -117,7 +117,7 @@ class PlotLayoutDesign : public ToolDialog {
   CheckBox chkApplyAnchor{*this, "chkApplyAnchor", Tick(13, 558)};
   Label lblForceGrid{*this, "lblForceGrid", Line(31, 560, 210),
                      "Force Grid to go through a specified point?"};
-  ComboBox cbxAnchorOption{*this, "cbxAnchorOption", Box(243, 555, 254)};
+  ComboBox cbxAnchorOption{*this, "cbxAnchorOption", Box(242, 555, 260)};
   Image imgBack{*this, "imgBack", At(13, 582, 484, 59), kPanelPicture};
   Label lblClickOnScreen{*this, "lblClickOnScreen", At(16, 592, 228, 14),
                          "Use Vantorel Selection Tool to click on screen:", kRight};

@@ -75,16 +75,17 @@ OutputLocation ProposeOutputLocation(const ToolContext& context) {
   const std::string documentFolder =
       ReturnDir(GetFullFileString(GetMxDocPath(context.application)));
 
-  if (type == kFileGeodatabaseType || type == kPersonalGeodatabaseType) {
+  if (type == kFileGeodatabaseType) {
     if (!ExistFileDir(settings.DirectoryPath)) {
       return FreeShapefile(documentFolder, kDefaultClassName);
     }
-    const WorkspaceKind kind = type == kFileGeodatabaseType ? WorkspaceKind::kFileGeodatabase
-                                                            : WorkspaceKind::kPersonalGeodatabase;
-    if (auto location = FreeGeodatabaseClass(kind, settings)) return *location;
+    if (auto location = FreeGeodatabaseClass(WorkspaceKind::kFileGeodatabase, settings)) {
+      return *location;
+    }
   } else if ((type == kShapefileType || type.empty()) && IsDirectory(settings.DirectoryPath)) {
     return FreeShapefile(settings.DirectoryPath, kDefaultShapefileName);
   }
+  // Also for a personal geodatabase, in which no class can be created.
   return FreeShapefile(documentFolder, kDefaultShapefileName);
 }
 

@@ -1,6 +1,9 @@
 #include "plotlayout/PlotLayoutFunctions.h"
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "framework/frmModelessReportDialog.h"
 #include "platform/os/Text.h"
@@ -18,6 +21,44 @@ namespace {
 
 constexpr char kFailureHeading[] = "Analysis Failed:";
 
+/// The steps of a run in their order. The failure window and the error log give the one reached
+/// as the line of the failure; the numbers stay as they are, so that a line is always the same
+/// step.
+enum class RunStep {
+  kCheckRequest = 10,
+  kChooseStands = 20,
+  kPrepareOutput = 30,
+  kComposeReport = 40,
+  kOpenStandsAndOutput = 50,
+  kReadStand = 60,
+  kLayOutStand = 70,
+  kWritePlots = 80,
+  kCloseOutput = 90,
+  kWriteMetadata = 100,
+  kShowOnMap = 110,
+  kOpenReport = 120,
+};
+
+/// A stand whose plots were being written when the run failed.
+struct CutStand {
+  std::string id;
+  std::size_t written = 0;
+  std::size_t plots = 0;
+};
+
+/// How far a run got; it outlives the run, for the failure window.
+struct RunState {
+  RunStep reached = RunStep::kCheckRequest;
+  std::optional<CutStand> cut;
+
+  /// Makes what the step makes.
+  template <class Make>
+  auto Begin(RunStep step, Make make) {
+    reached = step;
+    return make();
+  }
+};
+
 void OpenReportWindow(void (RichTextBox::*fill)(const std::string&), const std::string& text,
                       const std::string& caption) {
   const auto window = std::make_shared<frmModelessReportDialog>();
@@ -29,20 +70,28 @@ void OpenReportWindow(void (RichTextBox::*fill)(const std::string&), const std::
 /// One run. Whatever can be refused is refused before the output is touched.
 class PlotLayoutRun {
  public:
-  PlotLayoutRun(const ToolContext& context, const PlotLayoutParameters& parameters)
+  PlotLayoutRun(const ToolContext& context, const PlotLayoutParameters& parameters, RunState& state)
       : context_(context),
         parameters_(parameters),
-        layout_(parameters),
-        stands_(*parameters.stands.layer, parameters.stands.doAll),
-        output_(PrepareOutput(parameters)),
-        report_(parameters, stands_, output_) {}
+        state_(state),
+        layout_(state.Begin(RunStep::kCheckRequest, [&] { return StandLayout(parameters); })),
+        stands_(state.Begin(
+            RunStep::kChooseStands,
+            [&] { return ChosenFeatures(*parameters.stands.layer, parameters.stands.doAll); })),
+        output_(state.Begin(RunStep::kPrepareOutput, [&] { return PrepareOutput(parameters); })),
+        report_(state.Begin(RunStep::kComposeReport,
+                            [&] { return PlotLayoutReport(parameters, stands_, output_); })) {}
 
   void Execute() && {
+    state_.reached = RunStep::kOpenStandsAndOutput;
     DeleteGraphicsByName(context_.document, kAnchorMarkerName);
     WritePlots();
     const DateTime end = Now();
+    state_.reached = RunStep::kWriteMetadata;
     const bool metadataSaved = SetPlotLayoutMetadata(parameters_, output_, context_.document);
+    state_.reached = RunStep::kShowOnMap;
     ShowPlotsOnMap();
+    state_.reached = RunStep::kOpenReport;
     OpenReportWindow(&RichTextBox::SetRtf, std::move(report_).Close(start_, end, metadataSaved),
                      "Analysis Complete:");
   }
@@ -56,19 +105,36 @@ class PlotLayoutRun {
                       stands_.count);
     PlotWriter writer(output_);
 
-    while (const Feature* stand = cursor->Next()) {
+    while (const Feature* stand = NextStand(*cursor)) {
       const Value& id = stand->values.at(parameters_.stands.idField.index);
       progress.SetMessage("Generating Plots in Stands [Stand ID = " + StandIdText(id) + ")");
       progress.Step();
       DoEvents();
 
+      state_.reached = RunStep::kLayOutStand;
       const StandOutcome outcome = layout_.LayOut(*stand);
       report_.AddNote(id, outcome);
       if (const auto* laidOut = std::get_if<LaidOutStand>(&outcome)) {
-        writer.Write(id, laidOut->plots.points);
+        WriteStand(writer, id, laidOut->plots.points);
       }
     }
+    state_.reached = RunStep::kCloseOutput;
     writer.Close();
+  }
+
+  const Feature* NextStand(SearchCursor& stands) {
+    state_.reached = RunStep::kReadStand;
+    return stands.Next();
+  }
+
+  void WriteStand(PlotWriter& writer, const Value& id, std::span<const XY> plots) {
+    state_.reached = RunStep::kWritePlots;
+    try {
+      writer.Write(id, plots);
+    } catch (...) {
+      state_.cut = CutStand{StandIdText(id), writer.WrittenOfStand(), plots.size()};
+      throw;
+    }
   }
 
   void ShowPlotsOnMap() const {
@@ -82,6 +148,7 @@ class PlotLayoutRun {
 
   const ToolContext& context_;
   const PlotLayoutParameters& parameters_;
+  RunState& state_;
   const DateTime start_ = Now();
   const StandLayout layout_;
   const ChosenFeatures stands_;
@@ -89,26 +156,36 @@ class PlotLayoutRun {
   PlotLayoutReport report_;
 };
 
-std::string FailureText(const ProcedureLine& place, const Error& cause) {
-  return Join({kFailureHeading, "  --> Line Number " + ReturnErrorLineText(place.line),
-               "  --> Error Number = " + std::to_string(static_cast<int>(cause.number())),
-               "  --> Error Source = " + std::string(place.procedure) + " " +
-                   std::string(place.module) + cause.source(),
-               "  --> Error Description = " + cause.description()},
-              kCrLf);
+/// The stands before a cut one keep all their plots.
+std::string FailureText(const ProcedureLine& place, const Error& cause,
+                        const std::optional<CutStand>& cut) {
+  std::vector<std::string> lines = {
+      kFailureHeading, "  --> Line Number " + ReturnErrorLineText(place.line),
+      "  --> Error Number = " + std::to_string(static_cast<int>(cause.number())),
+      "  --> Error Source = " + std::string(place.procedure) + " " + std::string(place.module) +
+          cause.source(),
+      "  --> Error Description = " + cause.description()};
+  if (cut && cut->written > 0) {
+    lines.push_back("  --> Stand '" + cut->id + "' was cut short: " + std::to_string(cut->written) +
+                    " of its " + std::to_string(cut->plots) + " plots were written.");
+  }
+  return Join(lines, kCrLf);
 }
 
 }  // namespace
 
 void GeneratePlotLayout(const ToolContext& context, const PlotLayoutParameters& parameters) {
-  const ProcedureLine place{"GeneratePlotLayout", kPlotLayoutModule, __LINE__};
+  RunState state;
   try {
-    PlotLayoutRun(context, parameters).Execute();
+    PlotLayoutRun(context, parameters, state).Execute();
   } catch (...) {
+    const ProcedureLine place{"GeneratePlotLayout", kPlotLayoutModule,
+                              static_cast<int>(state.reached)};
     const Error cause =
         HandleError(true, place, ErrorReportMode::kWriteErrorLog, &context.application);
     Trap(place.module, place.procedure, [&] {
-      OpenReportWindow(&RichTextBox::SetText, FailureText(place, cause), kFailureHeading);
+      OpenReportWindow(&RichTextBox::SetText, FailureText(place, cause, state.cut),
+                       kFailureHeading);
     });
   }
 }

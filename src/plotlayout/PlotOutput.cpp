@@ -168,6 +168,9 @@ Point FixShapeZandM(Point point, bool hasZ, bool hasM) {
 PlotWriter::PlotWriter(const PlotOutput& output)
     : cursor_(output.featureClass->Insert({output.standIdIndex, output.plotIdIndex})),
       standIdField_(output.StandIdField()),
+      // What lies beyond the decimals of a field that a run creates is noise, and may go. A field
+      // that was there before is the user's, however many decimals it has.
+      requireUnrounded_(!output.standIdCreated || standIdField_.scale < kShapefileDoubleScale),
       numbersAreText_(FieldIsString(output.PlotIdField())),
       nextNumber_(output.firstPlotNumber) {
   const GeometryDefinition& shapes = output.featureClass->geometryDefinition();
@@ -175,14 +178,15 @@ PlotWriter::PlotWriter(const PlotOutput& output)
 }
 
 void PlotWriter::Write(const Value& standId, std::span<const XY> plots) {
-  // What lies beyond the decimals of a field that a run creates is noise, and may go.
-  if (standIdField_.scale < kShapefileDoubleScale) RequireUnrounded(standId, standIdField_);
+  writtenOfStand_ = 0;
+  if (requireUnrounded_) RequireUnrounded(standId, standIdField_);
   std::array<Value, 2> values = {standId, Value{}};
   for (const XY& plot : plots) {
     shape_.x = plot.x;
     shape_.y = plot.y;
     values[1] = TakePlotNumber();
     cursor_->InsertFeature(shape_, values);
+    ++writtenOfStand_;
   }
   cursor_->Flush();
 }

@@ -38,8 +38,11 @@ class PlotWriter {
   explicit PlotWriter(const PlotOutput& output);
 
   /// The stand's plots stay in the output even when the run fails later. Throws for a stand ID
-  /// that its field cannot hold.
+  /// that its field cannot hold, before any plot, and for a plot number that its field cannot
+  /// hold; the plots of the stand before that one stay in the output too.
   void Write(const Value& standId, std::span<const XY> plots);
+  /// The plots of the last stand that went in, all of them unless Write threw.
+  std::size_t WrittenOfStand() const { return writtenOfStand_; }
   /// Puts all plots on the disk.
   void Close() { cursor_->Close(); }
 
@@ -48,9 +51,11 @@ class PlotWriter {
 
   std::unique_ptr<InsertCursor> cursor_;
   Field standIdField_;
+  bool requireUnrounded_;
   Point shape_;
   bool numbersAreText_;
   std::int64_t nextNumber_;
+  std::size_t writtenOfStand_ = 0;
 };
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #include "plotlayout/StandLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/os/Error.h"
@@ -61,6 +62,13 @@ double NumberOrRefusal(const std::string& subject, const Value& value) {
   return *number;
 }
 
+bool HasFiniteCoordinates(const Polygon& polygon) {
+  const auto isFinite = [](const Ring& ring) { return std::ranges::all_of(ring, &XY::IsFinite); };
+  return std::ranges::all_of(polygon.parts, [&](const PolygonPart& part) {
+    return isFinite(part.outer) && std::ranges::all_of(part.holes, isFinite);
+  });
+}
+
 std::int32_t PlotCountOf(const Value& value) {
   const double count = RoundHalfEven(NumberOrRefusal("Plot Count", value));
   if (count == 0) throw StandRefusal("Plot Count = 0");
@@ -105,8 +113,12 @@ std::vector<int> StandLayout::FieldsRead() const {
 
 StandOutcome StandLayout::LayOut(const Feature& stand) const {
   const double orientation = ForceAzimuthToCorrectRange(OrientationOf(stand));
-  const PreparedStand prepared =
-      ReturnPreparedPolygon(AsPolygon(stand.shape), projector_, space_, buffer_);
+  const Polygon shape = AsPolygon(stand.shape);
+  if (!HasFiniteCoordinates(shape)) {
+    throw Error(ErrorNumber::kGeometry, "The shape of stand '" + IdTextOf(stand) +
+                                            "' has a coordinate that is not a finite number.");
+  }
+  const PreparedStand prepared = ReturnPreparedPolygon(shape, projector_, space_, buffer_);
   if (prepared.polygon.IsEmpty()) return EmptyStand{};
 
   try {
@@ -126,10 +138,12 @@ double StandLayout::OrientationOf(const Feature& stand) const {
   const Value& value = stand.values.at(source->index);
   if (IsNull(value)) return 0;
   if (const std::optional<double> angle = ValueNumber(value)) return *angle;
-  throw Error(ErrorNumber::kTypeMismatch,
-              "The orientation '" + ValueText(value) + "' of stand '" +
-                  StandIdText(stand.values.at(parameters_.stands.idField.index)) +
-                  "' is not a number.");
+  throw Error(ErrorNumber::kTypeMismatch, "The orientation '" + ValueText(value) + "' of stand '" +
+                                              IdTextOf(stand) + "' is not a number.");
+}
+
+std::string StandLayout::IdTextOf(const Feature& stand) const {
+  return StandIdText(stand.values.at(parameters_.stands.idField.index));
 }
 
 PlotDensity StandLayout::DensityOf(const Feature& stand) const {

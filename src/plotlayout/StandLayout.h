@@ -39,11 +39,13 @@ class StandLayout {
   /// The indexes of the stand fields that the run reads, the ID among them.
   std::vector<int> FieldsRead() const;
 
-  /// The plots are in the system of the output. Throws when the stand's orientation is no number,
-  /// or its shape has no place in that system.
+  /// The plots are in the system of the output. Throws, naming the stand, when its orientation is
+  /// no number or its shape has a coordinate that is none; and when its shape has no place in that
+  /// system.
   StandOutcome LayOut(const Feature& stand) const;
 
  private:
+  std::string IdTextOf(const Feature& stand) const;
   double OrientationOf(const Feature& stand) const;
   PlotDensity DensityOf(const Feature& stand) const;
   double SpacingOf(const std::string& axis, const Value& value) const;

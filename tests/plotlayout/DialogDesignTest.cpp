@@ -18,14 +18,19 @@ QRect InkOf(const QWidget& control) {
   return label->fontMetrics().boundingRect(control.geometry(), label->alignment(), label->text());
 }
 
-bool CutsItsEntry(const QWidget& control) {
+/// Any entry, when chosen. The style draws it a pixel inside each end of the field, and clips it.
+bool CutsAnEntry(const QWidget& control) {
   const auto* list = qobject_cast<const QComboBox*>(&control);
   if (!list) return false;
   QStyleOptionComboBox option;
   option.initFrom(list);
   const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                    QStyle::SC_ComboBoxEditField, list);
-  return list->fontMetrics().horizontalAdvance(list->currentText()) > room.width();
+  for (int entry = 0; entry < list->count(); ++entry) {
+    if (list->fontMetrics().horizontalAdvance(list->itemText(entry)) > room.width() - 2)
+      return true;
+  }
+  return false;
 }
 
 /// Every visible control that leaves the window, straddles a panel's edge, covers another or is
@@ -38,7 +43,7 @@ std::set<std::string> Blemishes(const Ui& dialog) {
     const std::string name = (*lower)->objectName().toStdString();
     const QRect place = InkOf(**lower);
     if (!dialog.window().rect().contains(place)) found.insert(name + " leaves the window");
-    if (CutsItsEntry(**lower)) found.insert(name + " cuts its entry");
+    if (CutsAnEntry(**lower)) found.insert(name + " cuts an entry");
     const bool isPanel = name.starts_with("img") && !name.starts_with("imgButton");
     for (auto upper = lower + 1; upper != controls.end(); ++upper) {
       const QRect other = InkOf(**upper);
@@ -105,8 +110,8 @@ TEST_F(PlotDialogDesign, TabFollowsTheReadingOrder) {
                           "txtYSpacing", "cbxSpacingRatioOptions", "optOrientEnterOn",
                           "optOrientFieldOff", "txtGridOrientation", "txtBuffer", "cbxBufferUnits",
                           "txtGridStartingNumber", "cbxCreatePointsIn", "txtOutput",
-                          "cmdGetWorkspace", "chkApplyAnchor", "cbxAnchorOption", "txtAnchorX",
-                          "txtAnchorY", "cmdManual", "cmdCancel", "cmdOK"));
+                          "cmdGetWorkspace", "chkApplyAnchor", "cbxAnchorOption", "imgButtonUp",
+                          "txtAnchorX", "txtAnchorY", "cmdManual", "cmdCancel", "cmdOK"));
 }
 
 TEST_F(PlotDialogDesign, TheSpaceBarChoosesAnOrientationOption) {

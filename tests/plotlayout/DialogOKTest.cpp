@@ -128,14 +128,25 @@ TEST_F(PlotDialogOK, AsksForTheMissingFieldsInTheOrderOfTheDialog) {
 TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
   AddStands();
   WriteBytes(folder / "Broken.gdb", "no geodatabase");
+  WriteBytes(folder / "Inventory.mdb", "can be read only");
   const std::string advice =
       "'\r\n\r\nPlease specify a new filename for the Stand Points feature class...";
   const std::string missing = "Specified Directory does not exist!\r\n\r\n--> Directory = '";
+  WriteBytes(folder / "Left.shp.xml", "<metadata/>");
+  WriteBytes(folder / "Lone.dbf", "");
+  const std::string exists = "Specified filename already exists!\r\n\r\n--> Workspace = '" +
+                             folder.path() + "'\r\n--> Filename = '";
   const std::pair<std::string, User::TextMatcher> cases[] = {
-      {"Stands.shp", "Specified filename already exists!\r\n\r\n--> Workspace = '" + folder.path() +
-                         "'\r\n--> Filename = 'Stands.shp" + advice},
+      {"Stands.shp", exists + "Stands.shp" + advice},
+      {"Left.shp", exists + "Left.shp.xml" + advice},
+      {"Lone", exists + "Lone.dbf" + advice},
       {"gone/Plots.shp", missing + folder / "gone" + advice},
       {"Stands.dbf/Plots.shp", missing + folder / "Stands.dbf" + advice},
+      {"Inventory.mdb/Plots",
+       "Unable to write to a Personal Geodatabase!\r\n\r\n--> Workspace = '" +
+           folder / "Inventory.mdb" +
+           "'\r\n\r\nPlease specify a shapefile, or a feature class in a File Geodatabase, "
+           "for the Stand Points..."},
   };
   const Ui dialog = OpenComplete();
   for (const auto& [path, message] : cases) {
@@ -231,6 +242,7 @@ TEST_F(PlotDialogOK, AppendsByTheChosenFieldsAndRemembersTheirNames) {
   dialog.Click("lblOrientField");
   dialog.Choose("cbxOrientationField", "Turn");
   AddTo(dialog, "Cruise");
+  dialog.Retype("txtGridStartingNumber", "3000000000");  // Unused, so never refused.
   dialog.Click("chkGridStartAtHighest");
   dialog.Click("cmdOK");
 

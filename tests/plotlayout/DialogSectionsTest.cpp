@@ -92,6 +92,7 @@ TEST_F(PlotDialog, ProposesAFreeOutputWhateverLocationIsStored) {
       {kFileGeodatabaseType, folder / "Gone.gdb", "Plots"},
       {kFileGeodatabaseType, folder / "gps", "Plots_2.shp"},  // As a waypoint file leaves it.
       {kPersonalGeodatabaseType, folder / "Stands.dbf", "Plots_2.shp"},
+      {kPersonalGeodatabaseType, folder / "Gone.mdb", "Plots_2.shp"},
       {"Spreadsheet", folder / "gps", "Plots_2.shp"},
   };
   for (const auto& [type, path, proposal] : cases) {

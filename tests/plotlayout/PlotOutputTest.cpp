@@ -1,5 +1,8 @@
 // The class that a run writes to, and what is left of it when the run fails.
 
+#include <cmath>
+#include <cstring>
+
 #include "GeneratorFixture.h"
 #include "util/MapGraphics.h"
 
@@ -8,6 +11,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -116,8 +120,37 @@ TEST_P(ExistingPlots, NeverRoundAStandIdIntoAnotherStands) {
             "Units.shp");
   UseExistingPlots({"Point", {"Plot:Integer", "Unit:Integer"}}, GetParam());
 
-  GenerateFailing("'Unit' cannot hold '12.1'");
+  EXPECT_THAT(GenerateFailing("'Unit' cannot hold '12.1'"), Not(HasSubstr("cut short")));
   EXPECT_THAT(Plots(GetParam()).Column("Unit"), ElementsAre("12", "12", "12"));
+}
+
+TEST_F(GeneratorOutput, TakesAStandIdWholeIntoAFieldOfAnyDecimals) {
+  UseStands({"Polygon", {"Unit:Real"}, {{Hectare(), {"11.62345678"}}}}, "Units.shp");
+  const struct {
+    std::string field;
+    std::optional<std::string> stored;  ///< None: refused.
+  } cases[] = {{"Unit:Real(12.3)", std::nullopt},
+               {"Unit:Real(14.6)", std::nullopt},
+               {"Unit:Real(16.8)", "11.62345678"}};
+  for (const auto& each : cases) {
+    const auto& [field, stored] = each;
+    SCOPED_TRACE(field);
+    const std::string name = "Plots" + std::to_string(&each - cases) + ".shp";
+    UseExistingPlots({"Point", {"Plot:Integer", field}}, name);
+    if (stored) {
+      Generate();
+      EXPECT_THAT(Plots(name).Column("Unit"), Each(stored));
+    } else {
+      GenerateFailing("'Unit' cannot hold '11.62345678'");
+      EXPECT_THAT(Plots(name).rows, IsEmpty());
+    }
+  }
+
+  // One that the run makes has the usual six decimals.
+  request.output = NewClassIn(folder.path());
+  Generate();
+  EXPECT_THAT(Plots().fields, testing::Contains("Unit:Real(12.6)"));
+  EXPECT_THAT(Plots().Column("Unit"), Each("11.623457"));
 }
 
 TEST_P(ExistingPlots, GainOneFieldForAStandIdOfAReservedName) {
@@ -145,7 +178,7 @@ TEST_P(ExistingPlots, StayAsTheyAreWhenTheirHighestNumberCannotBeTold) {
     UseExistingPlots({"Point", {"Plot:String(12)"}, {{PointWkt(1, 2), {bad.first}}}},
                      ReplaceAll(GetParam(), "Plots", "Plots" + name));
     const auto before = Snapshot(folder.path());
-    GenerateFailing(bad.second);
+    EXPECT_THAT(GenerateFailing(bad.second), HasSubstr("\n  --> Line Number Line : 30\n"));
     EXPECT_TRUE(Snapshot(folder.path()) == before) << bad.second;
   }
 }
@@ -169,6 +202,91 @@ TEST_F(GeneratorOutput, FailedRunKeepsEarlierStandsAndShowsItsCause) {
   EXPECT_THAT(Plots().Column("Stand"), ElementsAre("A", "A", "A"));
   EXPECT_EQ(ReadStoredMetadata(folder / "Plots.shp"), "");
   EXPECT_THAT(document.focusMap.layers(), SizeIs(1));
+}
+
+/// No library writes a coordinate that is not a number, so one is put into the file in place of
+/// `x`, which it holds once.
+void SpoilCoordinate(const std::string& path, double x) {
+  const auto bytesOf = [](double number) {
+    std::string bytes(sizeof number, '\0');
+    std::memcpy(bytes.data(), &number, sizeof number);
+    return bytes;
+  };
+  std::string file = ReadBytes(path);
+  const size_t at = file.find(bytesOf(x));
+  ASSERT_NE(at, file.npos);
+  WriteBytes(path, file.replace(at, sizeof x, bytesOf(std::nan(""))));
+}
+
+TEST_F(GeneratorOutput, FailureWindowAndErrorLogGiveTheStepAndTheStand) {
+  constexpr double kSpoiled = 500077.125;
+  const struct {
+    std::string angle;
+    bool spoiled;
+    std::int32_t firstPlot;
+    std::string line, number, description;
+    std::vector<Cell> plots;
+  } cases[] = {
+      {"NNE",
+       false,
+       1,
+       "70",
+       "13",
+       "The orientation 'NNE' of stand 'B' is not a number.",
+       {"A", "A", "A"}},
+      {"0",
+       true,
+       1,
+       "70",
+       "1002",
+       "The shape of stand 'B' has a coordinate that is not a finite number.",
+       {"A", "A", "A"}},
+      {"0",
+       false,
+       2'147'483'643,
+       "80",
+       "6",
+       "The plot numbers would pass 2147483647, the highest there is.\n"
+       "  --> Stand 'B' was cut short: 2 of its 3 plots were written.",
+       {"A", "A", "A", "B", "B"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.description);
+    const std::string number = std::to_string(&each - cases);
+    const std::string corner = each.spoiled ? "500077.125" : "500100";
+    const FeatureLayerPtr stands =
+        UseStands({"Polygon",
+                   {"Stand:String(4)", "Angle:String(8)"},
+                   {{Hectare(), {"A", "0"}},
+                    {"POLYGON ((500000 4000000, 500100 4000000, " + corner +
+                         " 4000100, 500000 4000100, 500000 4000000))",
+                     {"B", each.angle}}}},
+                  "Stands" + number + ".shp");
+    if (each.spoiled) SpoilCoordinate(folder / ("Stands" + number + ".shp"), kSpoiled);
+    request.orientation = FieldOf(stands, "Angle");
+    request.output = NewClassIn(folder.path(), "Plots" + number);
+    request.firstPlotNumber = each.firstPlot;
+
+    EXPECT_EQ(Generate("Analysis Failed:"),
+              "Analysis Failed:\n  --> Line Number Line : " + each.line +
+                  "\n  --> Error Number = " + each.number +
+                  "\n  --> Error Source = GeneratePlotLayout PlotLayoutFunctions"
+                  "\n  --> Error Description = " +
+                  each.description);
+    EXPECT_THAT(TakeErrorLog(),
+                HasSubstr("GeneratePlotLayout PlotLayoutFunctions Line : " + each.line + "\r\n"));
+    EXPECT_EQ(Plots("Plots" + number + ".shp").Column("Stand"), each.plots);
+  }
+
+  // A plot number that its field cannot hold cuts a stand short in the same way.
+  UseStands({"Polygon", {"Stand:String(4)"}, {{Hectare(), {"A"}}, {Hectare(), {"B"}}}});
+  UseExistingPlots({"Point", {"Plot:Int16"}}, "Inventory.gdb/Plots").startAfterHighest = false;
+  request.orientation = 0.0;
+  request.firstPlotNumber = 32'763;
+  EXPECT_THAT(GenerateFailing("cannot hold '32768'"),
+              EndsWith("\n  --> Stand 'B' was cut short: 2 of its 3 plots were written."));
+  EXPECT_THAT(Plots("Inventory.gdb/Plots").Column("Plot"),
+              ElementsAre("32763", "32764", "32765", "32766", "32767"));
 }
 
 TEST_F(GeneratorOutput, PlotNumbersNeverWrapAround) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/data/storage/Format.h"
+#include "platform/data/storage/ShapefileParts.h"
 #include "platform/os/Text.h"
 
 namespace vantorel {
@@ -92,6 +93,15 @@ std::optional<DatasetName> Workspace::Find(DatasetType type, const std::string& 
 
 bool Workspace::Contains(DatasetType type, const std::string& name) const {
   return Find(type, name).has_value();
+}
+
+std::string Workspace::FileInTheWay(const std::string& name) const {
+  if (!IsFileSystem() || Contains(DatasetType::kFeatureClass, name)) return {};
+  if (const std::optional<DatasetName> table = Find(DatasetType::kTable, name)) {
+    return ShapefileParts(path_, table->name)[".dbf"].filename();
+  }
+  const fs::path metadata = ShapefileParts(path_, WithoutExtension(*this, name)).Metadata();
+  return fs::exists(metadata) ? metadata.filename().string() : std::string();
 }
 
 FeatureClassPtr Workspace::OpenFeatureClass(const std::string& name) const {

@@ -58,6 +58,11 @@ class Workspace {
   std::optional<DatasetName> Find(DatasetType type, const std::string& name) const;
   bool Contains(DatasetType type, const std::string& name) const;
 
+  /// In a folder, the file that keeps a shapefile of that name from being created although there
+  /// is none: a table of that name, or metadata left behind. Empty when there is no such file, and
+  /// in a geodatabase.
+  std::string FileInTheWay(const std::string& name) const;
+
   /// While a class is held, opening it again gives the same object.
   FeatureClassPtr OpenFeatureClass(const std::string& name) const;
   /// Never replaces anything: a name that is taken, or that the format cannot store, is refused.

@@ -25,7 +25,29 @@ Picture PictureOf(CatalogEntry::Kind kind) {
   }
 }
 
+bool IsPersonalGeodatabase(const QFileInfo& file) {
+  return file.isFile() &&
+         WorkspaceKindOfPath(file.fileName().toStdString()) == WorkspaceKind::kPersonalGeodatabase;
+}
+
+/// The folder around a personal geodatabase on the path, or the path. Nothing can write one, so
+/// the dialog offers none as the place of a new class.
+QString OutsidePersonalGeodatabase(const QString& path) {
+  QString outside = QDir::cleanPath(QDir().absoluteFilePath(path));
+  for (QFileInfo file(outside); !file.isRoot(); file = QFileInfo(file.path())) {
+    if (IsPersonalGeodatabase(file)) outside = file.path();
+  }
+  return outside;
+}
+
+void RefusePersonalGeodatabase(const QString& path) {
+  if (OutsidePersonalGeodatabase(path) == QDir::cleanPath(QDir().absoluteFilePath(path))) return;
+  throw Error(ErrorNumber::kFileAccess,
+              "A personal geodatabase can be read, but not written: " + path.toStdString() + ".");
+}
+
 CatalogLocation ExistingLocation(const QString& path) {
+  RefusePersonalGeodatabase(path);
   if (const auto location = CatalogLocation::At(path.toStdString())) return *location;
   throw Error(ErrorNumber::kFileAccess,
               "There is no folder, geodatabase or feature dataset at " + path.toStdString() + ".");
@@ -39,7 +61,10 @@ class CatalogDialog : public QDialog {
     cmdSave_->setText(ToQt(options.buttonCaption));
     Arrange();
     Connect();
-    Attempt([&] { GoTo(CatalogLocation::Nearest(options.startingLocation)); });
+    Attempt([&] {
+      GoTo(CatalogLocation::Nearest(
+          OutsidePersonalGeodatabase(ToQt(options.startingLocation)).toStdString()));
+    });
     txtName_->setText(ToQt(options.name));
     cmdSave_->setEnabled(!TypedName().isEmpty());
     txtName_->selectAll();
@@ -127,6 +152,11 @@ class CatalogDialog : public QDialog {
 
   void GoTo(const CatalogLocation& location) {
     std::vector<CatalogEntry> entries = location.Entries();
+    std::erase_if(entries, [&](const CatalogEntry& entry) {
+      return entry.kind == CatalogEntry::Kind::kGeodatabase &&
+             IsPersonalGeodatabase(
+                 QFileInfo(QDir(ToQt(location.Path())).filePath(ToQt(entry.name))));
+    });
     const QSignalBlocker quiet(lbxContents_);
     lbxContents_->clear();
     entries_ = std::move(entries);
@@ -145,6 +175,7 @@ class CatalogDialog : public QDialog {
       GoTo(ExistingLocation(Resolve(txtLocation_->text())));
     }
     const QFileInfo target(Resolve(TypedName()));
+    RefusePersonalGeodatabase(target.filePath());
     if (TypedName().endsWith('/') || CatalogLocation::At(target.filePath().toStdString())) {
       GoTo(ExistingLocation(target.filePath()));
       txtName_->clear();

@@ -68,6 +68,7 @@ void Control::SetToolTip(const std::string& text) {
 }
 
 void Control::SetFocus() { widget_->setFocus(); }
+bool Control::HasFocus() const { return widget_->hasFocus(); }
 
 void Control::Refresh() { widget_->repaint(); }
 

@@ -77,6 +77,7 @@ class Control {
   void SetFont(const Font& font);
   void SetToolTip(const std::string& text);
   void SetFocus();
+  bool HasFocus() const;
   /// Repaints now, without entering the message loop.
   void Refresh();
 

@@ -46,16 +46,15 @@ struct CatalogSaveOptions {
 
 /// Where the user wants a new feature class.
 struct CatalogChoice {
-  /// Of the location: "Folder", "File Geodatabase", "File Geodatabase Feature Dataset",
-  /// "Personal Geodatabase" or "Personal Geodatabase Feature Dataset".
+  /// Of the location: "Folder", "File Geodatabase" or "File Geodatabase Feature Dataset".
   std::string category;
   std::string workspacePath;
   std::string featureDataset;  ///< Empty unless the location is one.
   std::string name;            ///< As typed; never empty, and without a path separator.
 };
 
-/// Browses folders, geodatabases and feature datasets, showing their feature classes. None when
-/// the user cancels.
+/// Browses folders, geodatabases and feature datasets, showing their feature classes. A personal
+/// geodatabase is not offered, since it can be read only. None when the user cancels.
 std::optional<CatalogChoice> ShowCatalogSaveDialog(const CatalogSaveOptions& options);
 
 /// Opens a file with the desktop's own viewer, without a shell and without waiting for it. When

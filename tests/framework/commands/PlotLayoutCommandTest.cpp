@@ -1,3 +1,4 @@
+#include <QWidget>
 #include <cmath>
 
 #include "plotlayout/frmPlotLayout.h"
@@ -118,6 +119,18 @@ TEST_F(PlotLayoutCommand, DialogAndToolMirrorEachOther) {
   dialog.Choose("cbxAnchorOption", "Use First Selected Point in Point Feature Class");
   EXPECT_TRUE(ToolIsOff());
   EXPECT_FALSE(dialog.IsVisible("imgButtonUp") || dialog.IsVisible("imgButtonDown"));
+}
+
+TEST_F(PlotLayoutCommand, TheSpaceBarPressesTheToolButtons) {
+  const Ui dialog = Click();
+  dialog.Click("chkApplyAnchor");
+  dialog.Find("imgButtonUp").setFocus(Qt::TabFocusReason);
+  dialog.Type("imgButtonUp", " ");
+  EXPECT_TRUE(ToolIsOn());
+  EXPECT_TRUE(dialog.HasFocus("imgButtonDown"));
+  dialog.Type("imgButtonDown", " ");
+  EXPECT_TRUE(ToolIsOff());
+  EXPECT_TRUE(dialog.HasFocus("imgButtonUp"));
 }
 
 TEST_F(PlotLayoutCommand, CancelLeavesTheToolOnWithNobodyListeningUntilTheNextDialog) {

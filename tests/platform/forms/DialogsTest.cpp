@@ -71,6 +71,7 @@ class CatalogDialogTest : public testing::Test {
   CatalogDialogTest() {
     std::filesystem::create_directory(folder / "maps");
     std::filesystem::create_directory(folder / "broken.gdb");
+    WriteBytes(folder / "read-only.mdb", "a personal geodatabase, which is never offered");
     for (const char* path : {"Birch.shp", "inv.gdb/Plots", "inv.gdb/North/Stands"}) {
       WriteLayer(folder / path, {"Point", {"ID:String"}});
     }
@@ -139,6 +140,8 @@ TEST_F(CatalogDialogTest, StaysOpenUntilItHasAPlaceAndAName) {
     EXPECT_THAT(dialog.Text("lblProblem"), HasSubstr(folder / "gone"));
     dialog.Retype("txtName", "gone/\r");
     EXPECT_THAT(dialog.Text("lblProblem"), HasSubstr(folder / "gone"));
+    dialog.Retype("txtName", "read-only.mdb/Plots\r");
+    EXPECT_THAT(dialog.Text("lblProblem"), HasSubstr("can be read, but not written"));
     dialog.Retype("txtName", "maps\r");
     EXPECT_EQ(dialog.Text("txtLocation"), folder / "maps");
     dialog.Retype("txtName", " \r");
