@@ -132,10 +132,12 @@ TEST_F(DialogOK, AnOutputThatIsNoFileInAnExistingFolderIsRefused) {
       {folder / "", noFile},
       {folder / "..", noFile},
       {folder / "Season", "Season.way' " + noFile},
-      {"Bare", "does not exist!"},
+      {folder / ".shp", noFile},
+      {".way", noFile},
       {folder / "Plots.shp/Out", "does not exist!"},
       {folder / "Gone/Out.way", "The specified folder '" + folder / "Gone/" +
-                                    "' does not exist!  Please specify a valid workspace."}};
+                                    "' does not exist!  Please specify a valid workspace."},
+      {"Gone/Out.shp", "The specified folder '" + folder / "Gone/" + "' does not exist!"}};
   const auto before = Snapshot(folder.path());
   extension.DirectoryPath = "/last";
   InDialog([&](const Ui& dialog) {
@@ -155,14 +157,18 @@ TEST_F(DialogOK, TheOutputGetsItsExtensionAndItsFolderIsRemembered) {
   AddPlots({"1"});
   std::filesystem::create_directory(folder / "v1.2");
   const WorkingFolder here(folder.path());
-  for (const std::string& typed :
-       {folder / "v1.2/Out", folder / "v1.2/Out.shp", std::string("v1.2/Out")}) {
+  const std::pair<std::string, std::string> cases[] = {{folder / "v1.2/Out", "v1.2/"},
+                                                       {folder / "v1.2/Out.shp", "v1.2/"},
+                                                       {"v1.2/Out", "v1.2/"},
+                                                       {"Out.shp", ""}};
+  for (const auto& [typed, meant] : cases) {
+    SCOPED_TRACE(typed);
     extension.DirectoryPath = "/last";
     InDialog([&](const Ui& dialog) {
       dialog.Paste("txtOutput", typed);
-      EXPECT_EQ(ClickOK(dialog).outputPath, folder / "v1.2/Out.way");
+      EXPECT_EQ(ClickOK(dialog).outputPath, folder / (meant + "Out.way"));
     });
-    EXPECT_EQ(extension.DirectoryPath, folder / "v1.2/");
+    EXPECT_EQ(extension.DirectoryPath, folder / meant);
   }
 }
 
