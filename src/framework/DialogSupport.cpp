@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/forms/Dialogs.h"
+#include "platform/os/Error.h"
 #include "platform/os/System.h"
 #include "platform/os/Text.h"
 #include "util/TextFiles.h"
@@ -18,6 +20,25 @@ FeatureLayerPtr AsLayerOfShape(const MapMemberPtr& member, GeometryType shapeTyp
   auto layer = std::dynamic_pointer_cast<FeatureLayer>(member);
   return layer && layer->IsValid() && layer->featureClass().shapeType() == shapeType ? layer
                                                                                      : nullptr;
+}
+
+void ShowLayerProblem(const FeatureLayer& layer, const std::string& problem,
+                      const std::string& advice) {
+  MsgBox(Join({"There is a problem with the layer '" + layer.name() + "':", "", "  --> " + problem,
+               "", advice},
+              kCrLf),
+         "Invalid Layer:", MsgBoxButtons::kOk, MsgBoxIcon::kExclamation);
+}
+
+/// False when the user has been told why the data cannot be read.
+bool ReadAgainOrExplain(FeatureLayer& layer, const std::string& advice) {
+  try {
+    layer.ReadAgain();
+    return true;
+  } catch (const Error& error) {
+    ShowLayerProblem(layer, error.description(), advice);
+    return false;
+  }
 }
 
 }  // namespace
@@ -55,9 +76,30 @@ std::vector<FeatureLayerPtr> LayersOfShape(const Map& map, GeometryType shapeTyp
                                                                : LayerTypeMask::kPolygonLayers;
   std::vector<FeatureLayerPtr> layers;
   for (const MapMemberPtr& member : ReturnLayersByType(map, mask)) {
-    if (auto layer = AsLayerOfShape(member, shapeType)) layers.push_back(std::move(layer));
+    auto layer = AsLayerOfShape(member, shapeType);
+    if (!layer || !ReadAgainOrExplain(*layer,
+                                      "The tool leaves it out.  Add it to the map again "
+                                      "once its data can be read.")) {
+      continue;
+    }
+    // Another program may have put other shapes under the same name.
+    if (AsLayerOfShape(layer, shapeType)) layers.push_back(std::move(layer));
   }
   return layers;
+}
+
+bool ReadLayerAgain(FeatureLayer& layer) {
+  return ReadAgainOrExplain(layer,
+                            "Please select a different layer, or add it to the map again before "
+                            "running this tool.");
+}
+
+std::optional<Field> CurrentField(const FeatureLayer& layer, const std::string& name) {
+  const FeatureClass& data = layer.featureClass();
+  if (const std::optional<int> index = data.FindField(name)) return data.fields()[*index];
+  ShowLayerProblem(layer, "It has no field '" + name + "' any more.",
+                   "Please select the layer again to see its fields as they are now.");
+  return std::nullopt;
 }
 
 int ListLayers(ListControl& list, const std::vector<FeatureLayerPtr>& layers,

@@ -3,6 +3,7 @@
 // What the tools' dialogs have in common.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,18 @@ void ClearMark(Control& control);
 /// contents; empty when there is none.
 std::string SelectedLayerName(const MapDocument& document, GeometryType shapeType);
 
-/// The focus map's valid point layers, or its polygon layers, in the map's order.
+/// The focus map's valid point layers, or its polygon layers, in the map's order, each read again
+/// as it is stored now. A layer whose data can no longer be read is left out, once the user has
+/// been told.
 std::vector<FeatureLayerPtr> LayersOfShape(const Map& map, GeometryType shapeType);
+
+/// Reads the layer again as it is stored now, as a tool takes it when its run starts. False when
+/// the user has been told that its data can no longer be read.
+bool ReadLayerAgain(FeatureLayer& layer);
+
+/// The field of that name as the layer has it now. None when the user has been told that it has
+/// gone.
+std::optional<Field> CurrentField(const FeatureLayer& layer, const std::string& name);
 
 /// Replaces a list's entries by the layers' names. Returns the position of the last that is called
 /// `preferredName`, or ListControl::kNoEntry.

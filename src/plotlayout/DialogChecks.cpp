@@ -52,8 +52,11 @@ std::int32_t RequireLong(TextBox& box, const Message& message) {
   return *number;
 }
 
+/// The field as the layer has it now.
 ChosenField FieldOf(const FeatureLayer& layer, const Field& field) {
-  return {layer.featureClass().FieldIndex(field.name), field};
+  const std::optional<Field> current = CurrentField(layer, field.name);
+  Require(current.has_value());
+  return {layer.featureClass().FieldIndex(field.name), *current};
 }
 
 /// `list` shows a prompt, and then the `fields` of `layer`.

@@ -78,6 +78,7 @@ void frmPlotLayout::Form_Unload() {
 }
 
 void frmPlotLayout::cmdOK_Click() {
+  if (!ReadChosenLayersAgain()) return;
   const std::optional<PlotLayoutParameters> parameters = ReadParameters();
   if (!parameters) return;
 
@@ -94,6 +95,16 @@ void frmPlotLayout::cmdOK_Click() {
 
   extension().frmPlotLayoutReturn = nullptr;
   Unload();
+}
+
+bool frmPlotLayout::ReadChosenLayersAgain() {
+  std::vector<FeatureLayer*> chosen;
+  if (HasEntry(lbxPolygons)) chosen.push_back(pPolygonLayers.at(lbxPolygons.index()).get());
+  if (Shows(cbxCreatePointsIn, OutputOption::kExisting) && HasEntry(cbxExistingPointLayer)) {
+    chosen.push_back(pPointLayers.at(cbxExistingPointLayer.index()).get());
+  }
+  if (HasEntry(cbxAnchorLayer)) chosen.push_back(pPointLayers.at(cbxAnchorLayer.index()).get());
+  return std::ranges::all_of(chosen, [](FeatureLayer* layer) { return ReadLayerAgain(*layer); });
 }
 
 void frmPlotLayout::cmdCancel_Click() {

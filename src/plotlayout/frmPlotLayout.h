@@ -146,6 +146,10 @@ class frmPlotLayout final : public PlotLayoutDesign {
   /// Null when no toolbar has the tool.
   CommandItem* AnchorTool() const;
 
+  /// The run takes the layers that it reads as they are now. False when the user has been told
+  /// that one can no longer be read.
+  bool ReadChosenLayersAgain();
+
   // DialogChecks.cpp. Each Read checks a section, and ends the OK at its first problem.
   /// None after a refusal, which the user has been shown.
   std::optional<PlotLayoutParameters> ReadParameters();

@@ -63,14 +63,25 @@ std::optional<StandTransferParameters> frmTransferStandIDs::ReadChoices() {
     return Refuse(cbxExistingIDField, "Please select a Stand ID field in your Point Layer!");
   }
 
-  StandTransferParameters choices{.standLayer = StandLayerArray.at(lbxLayers.index()),
-                                  .standIdField = StandFieldCollection.At(StandIdName()),
-                                  .pointLayer = PointLayerArray.at(cbxExistingPointLayer.index())};
+  const FeatureLayerPtr& stands = StandLayerArray.at(lbxLayers.index());
+  const FeatureLayerPtr& points = PointLayerArray.at(cbxExistingPointLayer.index());
+  // The run takes both layers as they are now, whatever another program has done to them.
+  if (!ReadLayerAgain(*stands) || !ReadLayerAgain(*points)) return std::nullopt;
+  const std::optional<Field> standIdField =
+      CurrentField(*stands, StandFieldCollection.At(StandIdName()).name);
+  if (!standIdField) return std::nullopt;
+
+  StandTransferParameters choices{
+      .standLayer = stands, .standIdField = *standIdField, .pointLayer = points};
   for (const std::string& name : ChosenAdditionalNames()) {
-    choices.additionalFields.push_back(StandFieldCollection.At(name));
+    const std::optional<Field> field = CurrentField(*stands, StandFieldCollection.At(name).name);
+    if (!field) return std::nullopt;
+    choices.additionalFields.push_back(*field);
   }
   if (cbxExistingIDField.index() > 0) {
-    choices.pointIdField = PointFieldCollection.At(cbxExistingIDField.text());
+    choices.pointIdField =
+        CurrentField(*points, PointFieldCollection.At(cbxExistingIDField.text()).name);
+    if (!choices.pointIdField) return std::nullopt;
   }
   return choices;
 }

@@ -57,6 +57,8 @@ std::string ImportStandIDValues(const ToolContext& context,
                                 const StandTransferParameters& parameters) {
   return Trap(kModule, "ImportStandIDValues", [&] {
     const DateTime start = Now();
+    parameters.standLayer->ReadAgain();
+    parameters.pointLayer->ReadAgain();
     StatusBar& statusBar = context.application.statusBar();
     const Stands stands(parameters);
     const FieldTransferTable table = PlanFieldTransfer(parameters, stands);

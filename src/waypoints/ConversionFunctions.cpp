@@ -81,6 +81,7 @@ void WriteWaypoints(const WaypointParameters& parameters, const ChosenFeatures& 
 
 std::string CreateWaypointFile(const ToolContext& context, const WaypointParameters& parameters) {
   const std::string report = Trap(kModule, "CreateWaypointFile", [&] {
+    parameters.layer->ReadAgain();
     const ChosenFeatures chosen(*parameters.layer, parameters.convertAll);
     const SpatialReferencePtr wgs84 = RaiseTrappedError(CreateSpatialReferenceWGS84);
     WriteWaypoints(parameters, chosen, wgs84, context.application.statusBar());

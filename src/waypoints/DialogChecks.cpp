@@ -21,6 +21,13 @@ std::optional<Field> OptionalField(const ListControl& list, const Fields& fields
   return list.index() > 0 ? std::optional(fields.at(list.index() - 1)) : std::nullopt;
 }
 
+/// Takes the field as the layer has it now. False when the user has been told that it is gone.
+bool TakeCurrent(std::optional<Field>& field, const FeatureLayer& layer) {
+  if (!field) return true;
+  field = CurrentField(layer, field->name);
+  return field.has_value();
+}
+
 void ShowPlotIdProblems(const std::string& problems) {
   frmReportDialog window;
   window.SetCaption(" Problems with Plot ID Values:");
@@ -31,8 +38,9 @@ void ShowPlotIdProblems(const std::string& problems) {
 }  // namespace
 
 void frmLayerID::cmdOK_Click() {
-  WaypointParameters parameters = ReadPointChoices();
-  if (!CheckPlotIds(parameters)) return;
+  std::optional<WaypointParameters> choices = ReadPointChoices();
+  if (!choices || !CheckPlotIds(*choices)) return;
+  WaypointParameters& parameters = *choices;
 
   const std::optional<std::string> path = ConfirmWaypointPath(txtOutput.text());
   if (!path) {
@@ -51,12 +59,21 @@ void frmLayerID::cmdOK_Click() {
   Unload();
 }
 
-WaypointParameters frmLayerID::ReadPointChoices() const {
-  return {.layer = pointLayers_.at(lbxLayers.index()),
-          .plotIdField = plotIdFields_.at(lbxFields.index()),
-          .standIdField = OptionalField(lbxStandFields, standIdFields_),
-          .elevationField = OptionalField(lbxElevation, elevationFields_),
-          .convertAll = optAll.value()};
+std::optional<WaypointParameters> frmLayerID::ReadPointChoices() const {
+  const FeatureLayerPtr& layer = pointLayers_.at(lbxLayers.index());
+  std::optional<Field> plotId = plotIdFields_.at(lbxFields.index());
+  std::optional<Field> standId = OptionalField(lbxStandFields, standIdFields_);
+  std::optional<Field> elevation = OptionalField(lbxElevation, elevationFields_);
+  // The run takes the points as they are now, whatever another program has done to them.
+  if (!ReadLayerAgain(*layer) || !TakeCurrent(plotId, *layer) || !TakeCurrent(standId, *layer) ||
+      !TakeCurrent(elevation, *layer)) {
+    return std::nullopt;
+  }
+  return WaypointParameters{.layer = layer,
+                            .plotIdField = *plotId,
+                            .standIdField = standId,
+                            .elevationField = elevation,
+                            .convertAll = optAll.value()};
 }
 
 bool frmLayerID::CheckPlotIds(const WaypointParameters& parameters) {

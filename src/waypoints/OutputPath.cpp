@@ -25,9 +25,13 @@ std::nullopt_t RefuseAsNoFile(const std::string& path) {
   return Refuse("'" + path + "' is not the name of a file!  Please specify a waypoint file.");
 }
 
-/// False for an empty text, and for one that ends in a separator, "." or "..".
+/// False for an empty text, for one that ends in a separator, "." or "..", and for a name that is
+/// only an extension, which would become a hidden ".way".
 bool HasFileName(const std::string& path) {
-  return ReturnFilename(path).find_first_not_of(". ") != std::string::npos;
+  const std::string name = ReturnFilename(path);
+  const std::string_view stem =
+      std::string_view(name).substr(0, name.size() - ExtensionOf(name).size());
+  return stem.find_first_not_of(". ") != std::string::npos;
 }
 
 bool UserWantsToOverwrite(const std::string& path) {
@@ -67,7 +71,8 @@ std::optional<std::string> ConfirmWaypointPath(const std::string& typed) {
   const std::string path = std::filesystem::absolute(named);
   if (IsDirectory(path)) return RefuseAsNoFile(path);
 
-  if (const std::string folder = ReturnDir2(named, true); !IsDirectory(folder)) {
+  // A name without a folder lies in the working folder, like every other relative path.
+  if (const std::string folder = ReturnDir2(path, true); !IsDirectory(folder)) {
     return Refuse("The specified folder '" + folder +
                   "' does not exist!  Please specify a valid workspace.");
   }

@@ -42,9 +42,12 @@ void AppendPoints(RichTextReport& report, const WaypointParameters& parameters,
 
 void AppendSystems(RichTextReport& report, const SpatialReferencePtr& source,
                    const SpatialReferencePtr& target, const std::optional<DatumShift>& shift) {
-  const bool sameDatum =
-      SameCoordinateSystem(source->GeographicSystem(), target->GeographicSystem());
-  const std::string none = sameDatum ? "<-- Not Necessary -->" : "<-- None Specified -->";
+  // Only the code tells: a system without one may compare equal to the target and still be
+  // another datum.
+  const SpatialReferencePtr sourceGeographic = source->GeographicSystem();
+  const bool sameCode = sourceGeographic && sourceGeographic->factoryCode() ==
+                                                target->GeographicSystem()->factoryCode();
+  const std::string none = sameCode ? "<-- Not Necessary -->" : "<-- None Specified -->";
   const bool forward = shift && shift->direction == TransformDirection::kForward;
   const std::string direction = forward ? "Forward" : "Backward";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class frmLayerID final : public WaypointDesign {
 
   // DialogChecks.cpp. A check that fails has told the user why.
   void cmdOK_Click();
-  WaypointParameters ReadPointChoices() const;
+  std::optional<WaypointParameters> ReadPointChoices() const;
   bool CheckPlotIds(const WaypointParameters& parameters);
 
   // What the entries of the lists stand for. A leading "No ... Field" entry stands for nothing.

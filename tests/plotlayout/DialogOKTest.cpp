@@ -263,6 +263,33 @@ TEST_F(PlotDialogOK, AppendsByTheChosenFieldsAndRemembersTheirNames) {
   EXPECT_TRUE(next.IsChecked("chkGridStartAtHighest"));
 }
 
+TEST_F(PlotDialogOK, TheRunTakesTheLayersAsAnotherProgramLeftThem) {
+  AddStands();
+  AddPoints();
+  const auto box = [](double west) { return BoxWkt(west, 4000000, west + 100, 4000100); };
+  ReplaceShapefile(folder / "Stands.shp",
+                   {"Polygon",
+                    {"Name:String", "Owner:String"},
+                    {{box(500000), {"A"}}, {box(500200), {"B"}}, {box(500400), {"C"}}}});
+  const Ui dialog = OpenComplete();
+  EXPECT_EQ(dialog.Text("lblAll"), "All Stands (n = 3)");
+
+  ReplaceShapefile(folder / "Cruise.shp",
+                   {"Point",
+                    {"Plot:String", "Crew:String"},
+                    {{PointWkt(499910.5, 4000020), {"7"}}, {PointWkt(499930, 4000040), {"30"}}}});
+  AddTo(dialog, "Cruise");
+  dialog.Click("chkGridStartAtHighest");
+  dialog.Click("cmdOK");
+  // Numbered on from the highest that the other program left, and in the stand that it added.
+  const StoredLayer plots = ReadLayer(folder / "Cruise.shp");
+  const std::vector<Cell> numbers = plots.Column("Plot");
+  ASSERT_GT(numbers.size(), 2u);
+  EXPECT_EQ(numbers[2], "31");
+  EXPECT_EQ(numbers.back(), std::to_string(30 + numbers.size() - 2));
+  EXPECT_GT(plots.Positions().back().x, 500400);
+}
+
 TEST_F(PlotDialogOK, RemembersAGeodatabaseAUserRatioAndTheCountField) {
   AddStands("Forest.gdb/Stands");
   const Ui dialog = Open();

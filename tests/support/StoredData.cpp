@@ -147,6 +147,17 @@ std::string WriteLayer(const std::string& path, const NewLayer& layer) {
   return path;
 }
 
+void ReplaceShapefile(const std::string& path, const NewLayer& layer) {
+  const fs::path old(path);
+  const fs::path beside = old.parent_path() / ".other program";
+  fs::create_directory(beside);
+  WriteLayer(beside / old.filename(), layer);
+  for (const auto& entry : fs::directory_iterator(beside)) {
+    fs::rename(entry.path(), old.parent_path() / entry.path().filename());
+  }
+  fs::remove(beside);
+}
+
 std::string PointWkt(double x, double y) { return CPLSPrintf("POINT (%.17g %.17g)", x, y); }
 
 std::string BoxWkt(double xMin, double yMin, double xMax, double yMax) {

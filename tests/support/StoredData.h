@@ -35,6 +35,10 @@ struct NewLayer {
 /// Creates the geodatabase too when there is none. Returns `path`.
 std::string WriteLayer(const std::string& path, const NewLayer& layer);
 
+/// Does to a shapefile what another program would: writes it anew beside, and moves its files
+/// over the old ones.
+void ReplaceShapefile(const std::string& path, const NewLayer& layer);
+
 std::string PointWkt(double x, double y);
 std::string BoxWkt(double xMin, double yMin, double xMax, double yMax);
 

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "support/ToolFixture.h"
 #include "support/Ui.h"
+#include "transfer/TransferFunctions.h"
 #include "transfer/frmTransferStandIDs.h"
 #include "util/NameRules.h"
 
@@ -139,6 +142,34 @@ TEST_F(TransferDialog, OkHandsOverTheChoicesAndCancelOrClosingTakesThemBack) {
   Work([](const Ui& dialog) {
     dialog.Click("cmdCancel");
     EXPECT_FALSE(dialog.IsOpen());
+  });
+  ExpectNoParameters();
+}
+
+TEST_F(TransferDialog, TheRunTakesBothLayersAsAnotherProgramLeftThem) {
+  AddStands("Stands.shp", {"ID:String(4)"});
+  AddPlots("Plots.shp", {"Plot:Integer"});
+  ReplaceShapefile(
+      folder / "Stands.shp",
+      {"Polygon", {"ID:String(4)", "Site:Real"}, {{BoxWkt(0, 0, 100, 100), {"A1", "3.5"}}}});
+  ReplaceShapefile(folder / "Plots.shp", {"Point", {"Plot:Integer"}, {{PointWkt(50, 50), {"7"}}}});
+  Work([](const Ui& dialog) {
+    EXPECT_THAT(dialog.Entries("lbxFields"), ElementsAre("Site"));
+    dialog.Choose("lbxFields", "Site");
+    dialog.Click("cmdOK");
+  });
+  ASSERT_TRUE(extension.ShouldContinue);
+  EXPECT_THAT(ImportStandIDValues(context, *extension.frmTransferStandIDReturn),
+              HasSubstr("Import Complete"));
+  const StoredLayer plots = ReadLayer(folder / "Plots.shp");
+  EXPECT_THAT(plots.Column("ID"), ElementsAre("A1"));
+  EXPECT_THAT(plots.Column("Site"), ElementsAre(testing::Optional(testing::StartsWith("3.5"))));
+
+  Work([&](const Ui& dialog) {
+    std::filesystem::remove(folder / "Stands.shp");
+    user.ExpectMessage("Invalid Layer:", HasSubstr("There is a problem with the layer 'Stands':"));
+    dialog.Click("cmdOK");
+    EXPECT_TRUE(dialog.IsOpen());
   });
   ExpectNoParameters();
 }

@@ -176,6 +176,16 @@ TEST_F(Conversion, TheReportTellsANeedlessTransformationFromAMissingOne) {
   EXPECT_THAT(Run(Request(onTheEquator, "EPSG:32616", "OnWgs84.shp")),
               bothLines("<-- Not Necessary -->"));
   EXPECT_EQ(ReadBytes(output), "A,0000.000000,-8700.000000,0.0,;<ICON = 9>,\r\n");
+
+  // Equal to WGS 1984 in all but the name of its datum, but without the code.
+  const std::string custom = WriteLayer(folder / "Custom.shp", {"Point", {"Plot:String"}, {}});
+  WriteBytes(folder / "Custom.prj",
+             R"(GEOGCS["My_GCS",DATUM["D_unknown",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
+             R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])");
+  const auto layer = std::make_shared<FeatureLayer>(OpenFeatureClass(custom));
+  EXPECT_THAT(Run({layer, Field{"Plot"}, std::nullopt, std::nullopt, true, output}),
+              AllOf(HasSubstr(R"(Source Coordinate System:  \cf1\b My_GCS\b0 )"),
+                    bothLines("<-- None Specified -->")));
 }
 
 }  // namespace

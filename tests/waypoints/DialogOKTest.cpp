@@ -1,8 +1,10 @@
 #include <filesystem>
 
 #include "DialogFixture.h"
+#include "platform/os/Text.h"
 #include "support/Region.h"
 #include "support/WorkingFolder.h"
+#include "waypoints/ConversionFunctions.h"
 #include "waypoints/DuplicateCheck.h"
 
 namespace vantorel::test {
@@ -82,14 +84,46 @@ TEST_F(DialogOK, TheCheckReportsProgressOnlyWhenTheBarChanges) {
   EXPECT_EQ(bars.back(), heading + "[==============================] 100%");
 }
 
-TEST_F(DialogOK, ACheckThatFailsIsLoggedAndGivesTheOptionsBack) {
+TEST_F(DialogOK, DataThatCanNoLongerBeReadAreNamedAndTheOptionsStay) {
   AddPlots({"1"});
   InDialog([&](const Ui& dialog) {
     std::filesystem::remove(folder / "Plots.shp");
+    user.ExpectMessage("Invalid Layer:",
+                       "There is a problem with the layer 'Plots':\r\n\r\n  --> Unable to open '" +
+                           folder / "Plots.shp" +
+                           "': It does not exist.\r\n\r\nPlease select a different layer, or add "
+                           "it to the map again before running this tool.");
     ClickRefusedOK(dialog);
-    EXPECT_THAT(TakeErrorLog(), HasSubstr("cmdOK_Click"));
     EXPECT_TRUE(dialog.IsVisible("optAll"));
     EXPECT_FALSE(dialog.IsVisible("txtProgress"));
+  });
+}
+
+TEST_F(DialogOK, TheRunTakesThePointsAsAnotherProgramLeftThem) {
+  const auto points = [](int count, const std::string& plotIdField) {
+    NewLayer layer{"Point", {plotIdField + ":String", "Crew:String"}, {}, "EPSG:4326"};
+    for (int i = 1; i <= count; ++i) {
+      layer.rows.push_back({PointWkt(-80, 35 + i / 1000.0), {std::to_string(i), "B"}});
+    }
+    return layer;
+  };
+  AddPlots(std::vector<Cell>(20, "1"));
+  ReplaceShapefile(folder / "Plots.shp", points(91, "PlotID"));
+  WaypointParameters parameters;
+  InDialog([&](const Ui& dialog) {
+    EXPECT_EQ(dialog.Text("optAll"), "Convert All Records (n = 91)");
+    parameters = ClickOK(dialog);
+  });
+  ASSERT_NE(parameters.layer, nullptr);
+  EXPECT_THAT(CreateWaypointFile(context, parameters), HasSubstr("All Points Converted [n = 91]"));
+  EXPECT_THAT(Split(ReadBytes(parameters.outputPath), '\n'), SizeIs(92));
+
+  InDialog([&](const Ui& dialog) {
+    ReplaceShapefile(folder / "Plots.shp", points(3, "PlotNo"));
+    user.ExpectMessage("Invalid Layer:", HasSubstr("  --> It has no field 'PlotID' any more."));
+    ClickRefusedOK(dialog);
+    dialog.Choose("lbxLayers", "Plots");
+    EXPECT_EQ(dialog.Text("optAll"), "Convert All Records (n = 3)");
   });
 }
 
@@ -132,10 +166,12 @@ TEST_F(DialogOK, AnOutputThatIsNoFileInAnExistingFolderIsRefused) {
       {folder / "", noFile},
       {folder / "..", noFile},
       {folder / "Season", "Season.way' " + noFile},
-      {"Bare", "does not exist!"},
+      {folder / ".shp", noFile},
+      {".way", noFile},
       {folder / "Plots.shp/Out", "does not exist!"},
       {folder / "Gone/Out.way", "The specified folder '" + folder / "Gone/" +
-                                    "' does not exist!  Please specify a valid workspace."}};
+                                    "' does not exist!  Please specify a valid workspace."},
+      {"Gone/Out.shp", "The specified folder '" + folder / "Gone/" + "' does not exist!"}};
   const auto before = Snapshot(folder.path());
   extension.DirectoryPath = "/last";
   InDialog([&](const Ui& dialog) {
@@ -155,14 +191,18 @@ TEST_F(DialogOK, TheOutputGetsItsExtensionAndItsFolderIsRemembered) {
   AddPlots({"1"});
   std::filesystem::create_directory(folder / "v1.2");
   const WorkingFolder here(folder.path());
-  for (const std::string& typed :
-       {folder / "v1.2/Out", folder / "v1.2/Out.shp", std::string("v1.2/Out")}) {
+  const std::pair<std::string, std::string> cases[] = {{folder / "v1.2/Out", "v1.2/"},
+                                                       {folder / "v1.2/Out.shp", "v1.2/"},
+                                                       {"v1.2/Out", "v1.2/"},
+                                                       {"Out.shp", ""}};
+  for (const auto& [typed, meant] : cases) {
+    SCOPED_TRACE(typed);
     extension.DirectoryPath = "/last";
     InDialog([&](const Ui& dialog) {
       dialog.Paste("txtOutput", typed);
-      EXPECT_EQ(ClickOK(dialog).outputPath, folder / "v1.2/Out.way");
+      EXPECT_EQ(ClickOK(dialog).outputPath, folder / (meant + "Out.way"));
     });
-    EXPECT_EQ(extension.DirectoryPath, folder / "v1.2/");
+    EXPECT_EQ(extension.DirectoryPath, folder / meant);
   }
 }
 

@@ -20,6 +20,17 @@ FeatureClass& FeatureLayer::featureClass() const {
               "The data of layer '" + name() + "' cannot be opened: '" + dataPath_ + "'.");
 }
 
+void FeatureLayer::ReadAgain() {
+  FeatureClass& data = featureClass();
+  data.Reload();
+  if (selection_.empty()) return;
+
+  std::vector<FeatureId> stored;  // In ascending order, as a search yields them.
+  const auto cursor = data.Search({.fields = std::vector<int>{}, .withShape = false});
+  while (const Feature* feature = cursor->Next()) stored.push_back(feature->id);
+  std::erase_if(selection_, [&](FeatureId id) { return !std::ranges::binary_search(stored, id); });
+}
+
 void FeatureLayer::Select(std::vector<FeatureId> ids) {
   std::ranges::sort(ids);
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -65,6 +65,12 @@ class FeatureLayer : public Layer {
   /// The selected features, in ascending order.
   const std::vector<FeatureId>& selection() const { return selection_; }
   void Select(std::vector<FeatureId> ids);
+
+  /// Takes the data as they are stored now (FeatureClass::Reload). The selection stays the
+  /// user's: what is still there stays selected, and only features that have gone leave it.
+  /// Throws as featureClass() and Reload do; the selection is then as it was.
+  void ReadAgain();
+
   /// False for a broken layer, which offers no selection at all.
   bool HasSelectionSet() const { return IsValid(); }
 

@@ -30,7 +30,8 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
   static constexpr int kFirstAttribute = 2;
 
   /// The identifier field, the shape field, then the attributes. A field's index is its place
-  /// here, and never changes; a reference into the list holds until the class is changed.
+  /// here, and never changes; a reference into the list holds until the class is changed or
+  /// reloaded.
   const Fields& fields() const { return description_.fields; }
   /// Without regard to case.
   std::optional<int> FindField(std::string_view name) const;
@@ -51,6 +52,11 @@ class FeatureClass : public std::enable_shared_from_this<FeatureClass> {
   int revision() const { return revision_; }
 
   virtual std::unique_ptr<SearchCursor> Search(const Query& query = {}) const = 0;
+
+  /// Reads the fields, the count and the extent again as they are stored now, which another
+  /// program may have changed. Throws when the data can no longer be read, and the class then
+  /// stays as it was.
+  virtual void Reload() = 0;
 
   /// False for write-protected data and for a personal geodatabase.
   virtual bool CanEdit() const = 0;

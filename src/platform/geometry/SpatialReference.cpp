@@ -52,6 +52,25 @@ std::string PrjName(const PJ* system) {
   return pieces.size() > 1 ? pieces[1] : proj_get_name(system);
 }
 
+/// True when the registry has a system of that name, or knows it as another name of one.
+bool IsRegistryName(const std::string& name) {
+  const PJ_TYPE types[] = {PJ_TYPE_GEOGRAPHIC_2D_CRS};
+  const std::unique_ptr<PJ_OBJ_LIST, decltype(&proj_list_destroy)> found(
+      proj_create_from_name(ProjContext(), nullptr, name.c_str(), types, 1, 0, 1, nullptr),
+      proj_list_destroy);
+  return found && proj_list_get_count(found.get()) > 0;
+}
+
+/// The name as the data have it. The .prj dialect puts "GCS_" before the name of a geographic
+/// system that its registry does not know by that name, which would turn "My_GCS" into
+/// "GCS_My_GCS"; a registry's "GCS_Tokyo" stays as it is.
+std::string GivenName(const PJ* system) {
+  std::string name = PrjName(system);
+  const std::string own = proj_get_name(system);
+  if (proj_get_type(system) != PJ_TYPE_GEOGRAPHIC_2D_CRS || name != "GCS_" + own) return name;
+  return IsRegistryName(name) ? name : own;
+}
+
 SpatialReferencePtr Describe(ProjObject anySystem) {
   ProjObject system = HorizontalPart(std::move(anySystem));
   if (!system) return SpatialReference::Unknown();
@@ -62,7 +81,7 @@ SpatialReferencePtr Describe(ProjObject anySystem) {
     definition->base = Describe(ProjObject(proj_crs_get_geodetic_crs(ProjContext(), system.get())));
     if (!IsGeographic(definition->base)) return SpatialReference::Unknown();
   }
-  definition->name = PrjName(system.get());
+  definition->name = GivenName(system.get());
   definition->wkt = WktOf(system.get(), PJ_WKT2_2019);
   definition->system = std::move(system);
   return std::make_shared<SpatialReference>(std::move(definition));

@@ -83,6 +83,18 @@ TEST(SpatialReference, TellsNamesUnitsAndSpheroids) {
   EXPECT_THAT(SpatialReference::FromCode(26717)->spheroid(),
               testing::FieldsAre(6378206.4, testing::DoubleNear(6356583.8, 1e-6)));
 
+  const std::string bessel = R"("Bessel_1841",6377397.155,299.1528128)";
+  const std::pair<std::string, const char*> named[] = {
+      {Geographic("My_GCS", "D_unknown", kWgs84), "My_GCS"},
+      {Geographic("My_GCS", "D_WGS_1984", kWgs84), "My_GCS"},
+      {Geographic("GCS_Tokyo", "D_Tokyo", bessel), "GCS_Tokyo"},
+      {Geographic("GCS_Ours", "D_Ours", kGrs80), "GCS_Ours"}};
+  for (const auto& [wkt, name] : named) {
+    EXPECT_EQ(SpatialReference::FromWkt(ThroughGdal(wkt))->name(), name) << wkt;
+    const auto projected = SpatialReference::FromWkt(ThroughGdal(Transverse("Ours", wkt, -87)));
+    EXPECT_EQ(projected->GeographicSystem()->name(), name) << wkt;
+  }
+
   EXPECT_THAT([&] { oregon->DegreesPerUnit(); }, FailsWith("Feet_Intl' has no angular unit"));
   EXPECT_THAT([] { SpatialReference::Unknown()->spheroid(); }, FailsWith("no spheroid"));
   EXPECT_THAT([] { SpatialReference::FromCode(5703); }, FailsWith("5703"));

@@ -14,8 +14,7 @@ class StoredClass : public FeatureClass {
  public:
   std::unique_ptr<SearchCursor> Search(const Query& query = {}) const override;
 
-  /// Reads the fields, the count and the extent again.
-  void Reload();
+  void Reload() override;
 
   /// The class as it is stored now. Throws when its fields are no longer those of fields().
   OpenLayer OpenUnchanged() const;
