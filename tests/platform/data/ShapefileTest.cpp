@@ -101,6 +101,33 @@ TEST_F(ShapefileEdit, AppendingKeepsCapitalExtensionsAndDropsStaleIndexes) {
   EXPECT_FALSE(fs::exists(folder / "Plots.dbf") || fs::exists(folder / "Plots.sbn"));
 }
 
+TEST_F(ShapefileEdit, AppendedRowsGoToTheStagedTableAsTheyAreFlushed) {
+  const auto cursor = OpenFeatureClass(path)->Insert({2});
+  const auto staged = [&] {
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().starts_with(".vantorel-edit-")) {
+        return ReadLayer(entry.path() / "table.dbf").Column("Name");
+      }
+    }
+    return std::vector<Cell>{};
+  };
+  cursor->InsertFeature({5, 6}, Values{"Ash"});
+  EXPECT_THAT(staged(), ElementsAre("Oak", "Elm"));
+  cursor->Flush();
+  EXPECT_THAT(staged(), ElementsAre("Oak", "Elm", "Ash"));
+  // Wider than the column, which the staged table then gets.
+  cursor->InsertFeature({5, 6}, Values{"Sequoia"});
+  cursor->Flush();
+  EXPECT_THAT(staged(), ElementsAre("Oak", "Elm", "Ash", "Sequoia"));
+  cursor->InsertFeature({5, 6}, Values{"Fir"});
+  cursor->Close();
+
+  const StoredLayer stored = ReadLayer(path);
+  EXPECT_THAT(stored.fields, ElementsAre("Name:String(7)", "Area:Real(12.6)", "Trees:Integer(2)"));
+  EXPECT_THAT(stored.Column("Name"), ElementsAre("Oak", "Elm", "Ash", "Sequoia", "Fir"));
+  EXPECT_THAT(stored.Column("Trees"), ElementsAre("7", "8", Cell(), Cell(), Cell()));
+}
+
 TEST_F(ShapefileEdit, FindsItsMetadataUnderACapitalExtension) {
   WriteBytes(folder / "Plots.SHP.XML", "<metadata/>");
   EXPECT_EQ(OpenFeatureClass(path)->ReadMetadata(), "<metadata/>");
