@@ -37,8 +37,8 @@ class PlotWriter {
  public:
   explicit PlotWriter(const PlotOutput& output);
 
-  /// The stand's plots stay in the output even when the run fails later. Throws for a stand ID
-  /// that its field cannot hold.
+  /// Each plot stays in the output even when a later one fails. Throws for a stand ID that its
+  /// field cannot hold.
   void Write(const Value& standId, std::span<const XY> plots);
   /// Puts all plots on the disk.
   void Close() { cursor_->Close(); }
