@@ -128,6 +128,44 @@ TEST_F(ShapefileEdit, AppendedRowsGoToTheStagedTableAsTheyAreFlushed) {
   EXPECT_THAT(stored.Column("Trees"), ElementsAre("7", "8", Cell(), Cell(), Cell()));
 }
 
+TEST(ShapefileAppend, StoresPointsByteForByteAsGdalDoes) {
+  const TempFolder folder;
+  struct Case {
+    std::string type;
+    std::vector<std::string> wkts;  ///< Of the same points, the second empty.
+  };
+  const Case cases[] = {
+      {"Point", {"POINT (500010.5 4000020.25)", "", "POINT (499990 4000100)"}},
+      {"Point Z", {"POINT Z (500010.5 4000020.25 3)", "", "POINT Z (499990 4000100 -1)"}},
+      {"Point M", {"POINT M (500010.5 4000020.25 4)", "", "POINT M (499990 4000100 9)"}},
+      {"Point ZM", {"POINT ZM (500010.5 4000020.25 3 4)", "", "POINT ZM (499990 4000100 -1 9)"}},
+  };
+  const Point points[] = {{500010.5, 4000020.25, {}, 3, 4}, {}, {499990, 4000100, {}, -1, 9}};
+  for (const auto& [type, wkts] : cases) {
+    const bool hasZ = type.find('Z') != type.npos, hasM = type.ends_with('M');
+    NewLayer byGdal{type, {"Name:String(4)"}};
+    for (const std::string& wkt : wkts) byGdal.rows.push_back({wkt, {Cell()}});
+    const std::string gdal =
+        WriteLayer(folder / ("Gdal" + std::to_string(hasZ + 2 * hasM) + ".shp"), byGdal);
+    const std::string ours = WriteLayer(
+        folder / ("Ours" + std::to_string(hasZ + 2 * hasM) + ".shp"), {type, {"Name:String(4)"}});
+
+    const auto cursor = OpenFeatureClass(ours)->Insert({});
+    for (Point point : points) {
+      if (!hasZ) point.z.reset();
+      if (!hasM) point.m.reset();
+      cursor->InsertFeature(point, {});
+      cursor->Flush();
+    }
+    cursor->Close();
+
+    EXPECT_EQ(ReadBytes(ours), ReadBytes(gdal)) << type;
+    EXPECT_EQ(ReadBytes(ReplaceAll(ours, ".shp", ".shx")),
+              ReadBytes(ReplaceAll(gdal, ".shp", ".shx")))
+        << type;
+  }
+}
+
 TEST_F(ShapefileEdit, FindsItsMetadataUnderACapitalExtension) {
   WriteBytes(folder / "Plots.SHP.XML", "<metadata/>");
   EXPECT_EQ(OpenFeatureClass(path)->ReadMetadata(), "<metadata/>");

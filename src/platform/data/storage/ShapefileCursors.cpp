@@ -131,30 +131,28 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
     if (std::filesystem::exists(parts_.UnfinishedIndex())) {
       DropUnlistedShapes(staging_ / "new.shp", staging_ / "new.shx");
     }
-    shapes_ = OpenShapes(staging_ / "new.shp", Access::kUpdate);
+    OpenShapes(staging_ / "new.shp");
+    shapes_.emplace(staging_ / "new.shp", staging_ / "new.shx", path_);
   }
   ~ShapefileInsert() override { CloseIfFlushed(); }
 
   void Flush() override {
     StagedCursor::Flush();
+    shapes_->Flush();
     table_.Flush();
   }
 
   void InsertFeature(const Point& shape, std::span<const Value> values) override {
     RequireOpen();
     TableEdit::Cells cells = table_.Encode(values);
-    OGRFeature feature((*shapes_)->GetLayerDefn());
-    SetShape(feature, shape);
-    const GdalWatch watch("write", path_);
-    watch.Check((*shapes_)->CreateFeature(&feature) == OGRERR_NONE);
+    shapes_->Add(shape);
     table_.Add(std::move(cells));
   }
 
  private:
   void Commit() override {
+    shapes_->Close();
     const GdalWatch watch("write", path_);
-    shapes_.reset();
-    watch.Check();
     watch.Check(OpenShapes(staging_ / "new.shp")->GetFeatureCount() == table_.rowCount());
     table_.Close();
     staging_.Seal();
@@ -173,7 +171,7 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
   std::string path_;
   Staging staging_;
   TableAppend table_;
-  std::optional<OpenLayer> shapes_;
+  std::optional<PointShapesAppend> shapes_;
 };
 
 class ShapefileUpdate final : public StagedCursor<UpdateCursor> {
