@@ -2,7 +2,6 @@
 #include <deque>
 
 #include "platform/data/storage/DbaseTable.h"
-#include "platform/data/storage/OgrTranslation.h"
 #include "platform/data/storage/Shapefile.h"
 #include "platform/data/storage/Staging.h"
 #include "platform/os/Files.h"
@@ -123,7 +122,7 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
         parts_(shapefile.parts()),
         path_(shapefile.Path()),
         staging_(parts_.folder(), path_),
-        // Not "new.dbf", which GDAL would take for the table of the shapes that it writes.
+        // Not "new.dbf", so that GDAL reads the staged shapes without a table that is not done.
         table_(shapefile, fields, staging_ / "table.dbf") {
     staging_.Watch(parts_[".dbf"]);
     staging_.Copy(parts_[".shp"], staging_ / "new.shp");
@@ -144,7 +143,7 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
 
   void InsertFeature(const Point& shape, std::span<const Value> values) override {
     RequireOpen();
-    TableEdit::Cells cells = table_.Encode(values);
+    TableColumns::Cells cells = table_.Encode(values);
     shapes_->Add(shape);
     table_.Add(std::move(cells));
   }
