@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Values = std::vector<Value>;
 
 class ShapefileEdit : public testing::Test {
@@ -101,31 +102,35 @@ TEST_F(ShapefileEdit, AppendingKeepsCapitalExtensionsAndDropsStaleIndexes) {
   EXPECT_FALSE(fs::exists(folder / "Plots.dbf") || fs::exists(folder / "Plots.sbn"));
 }
 
-TEST_F(ShapefileEdit, AppendedRowsGoToTheStagedTableAsTheyAreFlushed) {
+TEST_F(ShapefileEdit, AppendedFeaturesGoToTheStagedFilesAsTheyAreFlushed) {
   const auto cursor = OpenFeatureClass(path)->Insert({2});
-  const auto staged = [&] {
+  const auto staged = [&](const std::string& file) {
     for (const auto& entry : fs::directory_iterator(folder.path())) {
       if (entry.path().filename().string().starts_with(".vantorel-edit-")) {
-        return ReadLayer(entry.path() / "table.dbf").Column("Name");
+        return ReadBytes(entry.path() / file);
       }
     }
-    return std::vector<Cell>{};
+    return std::string();
   };
+  constexpr size_t kHeaderSize = 100, kPointRecordSize = 28;
   cursor->InsertFeature({5, 6}, Values{"Ash"});
-  EXPECT_THAT(staged(), ElementsAre("Oak", "Elm"));
+  EXPECT_THAT(staged("table.dbf"), Not(HasSubstr("Ash")));
+  EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 2 * kPointRecordSize);
   cursor->Flush();
-  EXPECT_THAT(staged(), ElementsAre("Oak", "Elm", "Ash"));
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Oak     1.500000 7 Elm     2.500000 8 Ash "));
+  EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 3 * kPointRecordSize);
   // Wider than the column, which the staged table then gets.
   cursor->InsertFeature({5, 6}, Values{"Sequoia"});
   cursor->Flush();
-  EXPECT_THAT(staged(), ElementsAre("Oak", "Elm", "Ash", "Sequoia"));
-  cursor->InsertFeature({5, 6}, Values{"Fir"});
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Ash    " + std::string(14, ' ') + " Sequoia"));
+  cursor->InsertFeature({7, 8}, Values{"Fir"});
   cursor->Close();
 
   const StoredLayer stored = ReadLayer(path);
   EXPECT_THAT(stored.fields, ElementsAre("Name:String(7)", "Area:Real(12.6)", "Trees:Integer(2)"));
   EXPECT_THAT(stored.Column("Name"), ElementsAre("Oak", "Elm", "Ash", "Sequoia", "Fir"));
   EXPECT_THAT(stored.Column("Trees"), ElementsAre("7", "8", Cell(), Cell(), Cell()));
+  EXPECT_EQ(stored.rows.back().position, (XY{7, 8}));
 }
 
 TEST(ShapefileAppend, StoresPointsByteForByteAsGdalDoes) {

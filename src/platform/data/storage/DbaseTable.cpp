@@ -172,25 +172,21 @@ void DbaseCopy::Append(const std::vector<Row>& rows) {
       AppendCell(bytes, columns_[column], row[column]);
     }
   }
-  // The mark at the end of the file gives way to the rows, and follows them.
-  file_.seekp(-1, std::ios::end);
-  file_.write(bytes.data(), std::ssize(bytes)).put(kEndOfFile);
+  file_.write(bytes.data(), std::ssize(bytes)).flush();
   rowCount_ += std::ssize(rows);
-  std::string count(4, '\0');
-  WriteLittleEndian(count, 0, 4, rowCount_);
-  file_.seekp(kRowCountOffset).write(count.data(), std::ssize(count));
-  file_.flush();
   Check();
 }
 
 void DbaseCopy::Close() {
+  std::string count(4, '\0');
+  WriteLittleEndian(count, 0, 4, rowCount_);
+  file_.put(kEndOfFile).seekp(kRowCountOffset).write(count.data(), std::ssize(count));
   file_.close();
   Check();
 }
 
 void DbaseCopy::Widen(std::vector<DbaseColumn> columns) {
-  file_.close();
-  Check();
+  Close();
   const std::string wider = path_ + ".wider";
   DbaseTable(path_).WriteCopy(wider, columns, rowCount_);
   std::error_code failure;
@@ -202,6 +198,7 @@ void DbaseCopy::Widen(std::vector<DbaseColumn> columns) {
 
 void DbaseCopy::Open() {
   file_.open(path_, std::ios::binary | std::ios::in | std::ios::out);
+  file_.seekp(-1, std::ios::end);  // The mark at the end gives way to the rows, and follows them.
   Check();
 }
 

@@ -69,7 +69,7 @@ class DbaseTable {
 };
 
 /// A copy of a table that grows at its end while it is written, so that no row waits in memory.
-/// After each call the file is a whole table.
+/// The rows reach the file with each call; its header counts them once it is closed.
 class DbaseCopy {
  public:
   /// A cell for each column, without padding.
@@ -85,7 +85,7 @@ class DbaseCopy {
   /// Each row has a cell for each column. A cell may be wider than its column, up to kMaxWidth; the
   /// column is then widened first, which writes the copy anew.
   void Append(const std::vector<Row>& rows);
-  /// Throws when a write has failed.
+  /// Counts the rows in the header. Throws when a write has failed.
   void Close();
 
  private:

@@ -181,6 +181,9 @@ PointShapesAppend::PointShapesAppend(const std::string& shapesPath, const std::s
   }
   shapesSize_ = ReadSize(header_, kFileSizeOffset);
   count_ = static_cast<std::int64_t>((fs::file_size(indexPath) - kHeaderSize) / kEntrySize);
+  shapes_.seekp(static_cast<std::streamoff>(shapesSize_));
+  index_.seekp(static_cast<std::streamoff>(kHeaderSize + count_ * kEntrySize));
+  Check();
 }
 
 void PointShapesAppend::Add(const Point& point) {
@@ -215,26 +218,19 @@ void PointShapesAppend::Add(const Point& point) {
 
 void PointShapesAppend::Flush() {
   if (waitingShapes_.empty()) return;
-  const std::uintmax_t indexSize = kHeaderSize + count_ * kEntrySize;
-  shapes_.seekp(static_cast<std::streamoff>(shapesSize_ - waitingShapes_.size()));
-  shapes_.write(waitingShapes_.data(), std::ssize(waitingShapes_));
-  index_.seekp(static_cast<std::streamoff>(indexSize - waitingIndex_.size()));
-  index_.write(waitingIndex_.data(), std::ssize(waitingIndex_));
+  shapes_.write(waitingShapes_.data(), std::ssize(waitingShapes_)).flush();
+  index_.write(waitingIndex_.data(), std::ssize(waitingIndex_)).flush();
   waitingShapes_.clear();
   waitingIndex_.clear();
-
-  header_.replace(kFileSizeOffset, 4, SizeBytes(shapesSize_));
-  shapes_.seekp(0).write(header_.data(), kHeaderSize);
-  std::string indexHeader = header_;
-  indexHeader.replace(kFileSizeOffset, 4, SizeBytes(indexSize));
-  index_.seekp(0).write(indexHeader.data(), kHeaderSize);
-  shapes_.flush();
-  index_.flush();
   Check();
 }
 
 void PointShapesAppend::Close() {
   Flush();
+  header_.replace(kFileSizeOffset, 4, SizeBytes(shapesSize_));
+  shapes_.seekp(0).write(header_.data(), kHeaderSize);
+  header_.replace(kFileSizeOffset, 4, SizeBytes(kHeaderSize + count_ * kEntrySize));
+  index_.seekp(0).write(header_.data(), kHeaderSize);
   shapes_.close();
   index_.close();
   Check();

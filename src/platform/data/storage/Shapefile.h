@@ -35,7 +35,7 @@ class Shapefile final : public StoredClass {
 OpenLayer OpenShapes(const std::string& path, Access access = Access::kRead);
 
 /// Adds points at the end of a .shp file of points and its .shx file, as GDAL would, but holds no
-/// more of them than those added since the last flush. After each flush the files are whole.
+/// more of them than those added since the last flush. The headers count them once it is closed.
 class PointShapesAppend {
  public:
   /// Errors speak of `subject`.
@@ -46,7 +46,7 @@ class PointShapesAppend {
 
   /// An empty point is stored as a null shape. Throws when the .shp file would pass 4 GB.
   void Add(const Point& point);
-  /// Throws when a write has failed.
+  /// Throws when a write has failed, as the next does.
   void Flush();
   void Close();
 
