@@ -55,8 +55,8 @@ class WritingCursor {
   virtual void Close() = 0;
 };
 
-/// What it inserts waits in memory until the next flush at most, so a run of any length that
-/// flushes now and then needs no more memory than a short one.
+/// What it inserts waits in memory until the first flush after a thousand features at most, so a
+/// run of any length that flushes now and then needs no more memory than a short one.
 class InsertCursor : public WritingCursor {
  public:
   /// `values` go to the cursor's fields, in their order; other fields get their default or null.

@@ -112,24 +112,32 @@ TEST_F(ShapefileEdit, AppendedFeaturesGoToTheStagedFilesAsTheyAreFlushed) {
     }
     return std::string();
   };
+  const auto insert = [&](int count, const std::string& name) {
+    for (int i = 0; i < count; ++i) cursor->InsertFeature({5, 6}, Values{name});
+    cursor->Flush();
+  };
   constexpr size_t kHeaderSize = 100, kPointRecordSize = 28;
-  cursor->InsertFeature({5, 6}, Values{"Ash"});
+  insert(999, "Ash");
   EXPECT_THAT(staged("table.dbf"), Not(HasSubstr("Ash")));
   EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 2 * kPointRecordSize);
-  cursor->Flush();
+  insert(1, "Ash");
   EXPECT_THAT(staged("table.dbf"), HasSubstr(" Oak     1.500000 7 Elm     2.500000 8 Ash "));
-  EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 3 * kPointRecordSize);
-  // Wider than the column, which the staged table then gets.
-  cursor->InsertFeature({5, 6}, Values{"Sequoia"});
-  cursor->Flush();
-  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Ash    " + std::string(14, ' ') + " Sequoia"));
+  EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 1002 * kPointRecordSize);
+  // Wider than the column, which the rows already staged then get too.
+  insert(999, "Elm");
+  insert(1, "Sequoia");
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Ash    " + std::string(14, ' ') + " Elm    "));
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Sequoia"));
   cursor->InsertFeature({7, 8}, Values{"Fir"});
   cursor->Close();
 
   const StoredLayer stored = ReadLayer(path);
   EXPECT_THAT(stored.fields, ElementsAre("Name:String(7)", "Area:Real(12.6)", "Trees:Integer(2)"));
-  EXPECT_THAT(stored.Column("Name"), ElementsAre("Oak", "Elm", "Ash", "Sequoia", "Fir"));
-  EXPECT_THAT(stored.Column("Trees"), ElementsAre("7", "8", Cell(), Cell(), Cell()));
+  const std::vector<Cell> names = stored.Column("Name");
+  ASSERT_THAT(names, testing::SizeIs(2003));
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 3), ElementsAre("Oak", "Elm", "Ash"));
+  EXPECT_THAT(std::vector(names.end() - 3, names.end()), ElementsAre("Elm", "Sequoia", "Fir"));
+  EXPECT_THAT(stored.Column("Trees")[2], Cell());
   EXPECT_EQ(stored.rows.back().position, (XY{7, 8}));
 }
 

@@ -93,6 +93,7 @@ class TableAppend : public TableColumns {
       : TableColumns(shapefile, fields), copy_(table_, copy, columns_, shapefile.Path()) {}
 
   std::int64_t rowCount() const { return copy_.rowCount() + std::ssize(waiting_); }
+  std::int64_t waitingCount() const { return std::ssize(waiting_); }
 
   void Add(Cells cells) {
     DbaseCopy::Row& row = waiting_.emplace_back(columns_.size());
@@ -137,6 +138,9 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
 
   void Flush() override {
     StagedCursor::Flush();
+    // A write for every flush would cost more time than the memory that it spares.
+    constexpr std::int64_t kFewestWritten = 1000;
+    if (table_.waitingCount() < kFewestWritten) return;
     shapes_->Flush();
     table_.Flush();
   }
