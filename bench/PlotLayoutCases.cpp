@@ -8,6 +8,8 @@ namespace vantorel::bench {
 namespace {
 
 enum class Format { kShapefile, kGeodatabase };
+/// Into a new class, or added to an empty one that is there.
+enum class Output { kNew, kAdded };
 
 std::string MakeWorkspace(const Workbench& bench, Format format) {
   if (format == Format::kShapefile) return bench.scratch.path();
@@ -16,15 +18,26 @@ std::string MakeWorkspace(const Workbench& bench, Format format) {
   return path;
 }
 
-auto Layout(ForestSize size, const SpacingParameters& spacing, Format format) {
+/// An empty class of plots in the workspace, for a run to add to.
+ExistingOutput ExistingPlots(Workbench& bench, const std::string& workspacePath, Format format) {
+  const std::string path = workspacePath + (format == Format::kShapefile ? "/Plots.shp" : "/Plots");
+  test::WriteLayer(path, {"Point", {"StandID:String(12)", "PlotID:String(50)"}});
+  const FeatureLayerPtr layer = bench.AddLayer(path);
+  const int plotId = layer->featureClass().FieldIndex("PlotID");
+  return {.layer = layer, .plotIdField = {plotId, layer->featureClass().fields()[plotId]}};
+}
+
+auto Layout(ForestSize size, const SpacingParameters& spacing, Format format,
+            Output output = Output::kNew, int fewestPerStand = 37) {
   return [=](Workbench& bench) {
-    const PlotLayoutParameters request =
-        bench.LayoutRequest(size, spacing, MakeWorkspace(bench, format));
+    const std::string workspace = MakeWorkspace(bench, format);
+    PlotLayoutParameters request = bench.LayoutRequest(size, spacing, workspace);
+    if (output == Output::kAdded) request.output = ExistingPlots(bench, workspace, format);
     bench.Time([&] { GeneratePlotLayout(bench.context, request); });
 
-    constexpr int kFewestPerStand = 37;
-    const auto plots = std::get<NewOutput>(request.output).workspace.OpenFeatureClass("Plots");
-    if (plots->FeatureCount() < kFewestPerStand * static_cast<int>(size)) {
+    const auto plots =
+        Workspace::Open(WorkspaceKindOfPath(workspace), workspace).OpenFeatureClass("Plots");
+    if (plots->FeatureCount() < std::int64_t{fewestPerStand} * static_cast<int>(size)) {
       throw std::runtime_error("Only " + std::to_string(plots->FeatureCount()) + " plots.");
     }
   };
@@ -35,7 +48,9 @@ auto Layout(ForestSize size, const SpacingParameters& spacing, Format format) {
 std::vector<Case> PlotLayoutCases() {
   using enum ForestSize;
   using enum Format;
-  const TypedSpacing fixed{50, 50};
+  using enum Output;
+  const TypedSpacing fixed{50, 50}, dense{10, 10};
+  constexpr int kFewestDense = 900;
   const std::string shapefile = "layout at 50 m";
   const std::string geodatabase = "layout at 50 m, geodatabase";
   return {
@@ -58,6 +73,21 @@ std::vector<Case> PlotLayoutCases() {
        .mostRatio = 12,
        .runs = 2,
        .run = Layout(kTenfold, fixed, kGeodatabase)},
+      // Some 4.8 million plots, in no more memory than a few thousand would take.
+      {.name = "layout at 10 m",
+       .mostMegabytes = 200,
+       .runs = 1,
+       .run = Layout(kUsual, dense, kShapefile, kNew, kFewestDense)},
+      {.name = "layout at 10 m, geodatabase",
+       .runs = 1,
+       .run = Layout(kUsual, dense, kGeodatabase, kNew, kFewestDense)},
+      {.name = "layout at 10 m, added to a shapefile",
+       .mostMegabytes = 200,
+       .runs = 1,
+       .run = Layout(kUsual, dense, kShapefile, kAdded, kFewestDense)},
+      {.name = "layout at 10 m, added to a geodatabase",
+       .runs = 1,
+       .run = Layout(kUsual, dense, kGeodatabase, kAdded, kFewestDense)},
   };
 }
 

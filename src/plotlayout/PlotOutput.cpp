@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kPlotIdLength = 50;
 constexpr int kShapefileTextLength = 255;
+/// A stand's plots are flushed after its first and then after every hundredth, so that no more than
+/// 99 wait unflushed at any time.
+constexpr size_t kPlotsPerFlush = 100;
 
 std::int32_t CheckedPlotNumber(std::int64_t number) {
   constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
@@ -181,12 +184,13 @@ void PlotWriter::Write(const Value& standId, std::span<const XY> plots) {
   writtenOfStand_ = 0;
   if (requireUnrounded_) RequireUnrounded(standId, standIdField_);
   std::array<Value, 2> values = {standId, Value{}};
-  for (const XY& plot : plots) {
-    shape_.x = plot.x;
-    shape_.y = plot.y;
+  for (size_t j = 0; j < plots.size(); ++j) {
+    shape_.x = plots[j].x;
+    shape_.y = plots[j].y;
     values[1] = TakePlotNumber();
     cursor_->InsertFeature(shape_, values);
     ++writtenOfStand_;
+    if (j % kPlotsPerFlush == 0) cursor_->Flush();
   }
   cursor_->Flush();
 }

@@ -37,9 +37,9 @@ class PlotWriter {
  public:
   explicit PlotWriter(const PlotOutput& output);
 
-  /// The stand's plots stay in the output even when the run fails later. Throws for a stand ID
+  /// Each plot stays in the output even when a later one, or the run, fails. Throws for a stand ID
   /// that its field cannot hold, before any plot, and for a plot number that its field cannot
-  /// hold; the plots of the stand before that one stay in the output too.
+  /// hold.
   void Write(const Value& standId, std::span<const XY> plots);
   /// The plots of the last stand that went in, all of them unless Write threw.
   std::size_t WrittenOfStand() const { return writtenOfStand_; }

@@ -301,6 +301,17 @@ TEST_F(GeneratorOutput, PlotNumbersNeverWrapAround) {
   EXPECT_THAT(Plots("Inventory.gdb/Plots").Column("Plot"), ElementsAre("32765", "32766", "32767"));
 }
 
+TEST_F(GeneratorOutput, AStandThatFailsMidwayKeepsThePlotsThatWereFlushed) {
+  UseStand(Hectare());
+  request.spacing = TypedSpacing{5, 5};
+  request.firstPlotNumber = 2'147'483'647 - 249;
+  GenerateFailing("would pass 2147483647");
+  const std::vector<Cell> numbers = Plots().Column("PlotID");
+  ASSERT_THAT(numbers, SizeIs(250));
+  EXPECT_EQ(numbers.front(), "2147483398");
+  EXPECT_EQ(numbers.back(), "2147483647");
+}
+
 TEST_F(GeneratorOutput, FailureToCreateTheClassShowsTheCauseThatTheCreatorTrapped) {
   UseStand(Hectare());
   std::filesystem::create_directory(folder / "Locked");

@@ -49,12 +49,14 @@ class WritingCursor {
   virtual ~WritingCursor() = default;
 
   /// Asks that the features written be kept even if the cursor is dropped without Close, as far
-  /// as the disk allows. Costs nothing.
+  /// as the disk allows. Throws when they cannot be written.
   virtual void Flush() = 0;
   /// Puts everything written on the disk, or throws and leaves the class as it was.
   virtual void Close() = 0;
 };
 
+/// What it inserts waits in memory until the first flush after a thousand features at most, so a
+/// run of any length that flushes now and then needs no more memory than a short one.
 class InsertCursor : public WritingCursor {
  public:
   /// `values` go to the cursor's fields, in their order; other fields get their default or null.

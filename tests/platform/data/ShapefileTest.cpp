@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Values = std::vector<Value>;
 
 class ShapefileEdit : public testing::Test {
@@ -99,6 +100,83 @@ TEST_F(ShapefileEdit, AppendingKeepsCapitalExtensionsAndDropsStaleIndexes) {
 
   EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Oak", "Elm", "Ash"));
   EXPECT_FALSE(fs::exists(folder / "Plots.dbf") || fs::exists(folder / "Plots.sbn"));
+}
+
+TEST_F(ShapefileEdit, AppendedFeaturesGoToTheStagedFilesAsTheyAreFlushed) {
+  const auto cursor = OpenFeatureClass(path)->Insert({2});
+  const auto staged = [&](const std::string& file) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().starts_with(".vantorel-edit-")) {
+        return ReadBytes(entry.path() / file);
+      }
+    }
+    return std::string();
+  };
+  const auto insert = [&](int count, const std::string& name) {
+    for (int i = 0; i < count; ++i) cursor->InsertFeature({5, 6}, Values{name});
+    cursor->Flush();
+  };
+  constexpr size_t kHeaderSize = 100, kPointRecordSize = 28;
+  insert(999, "Ash");
+  EXPECT_THAT(staged("table.dbf"), Not(HasSubstr("Ash")));
+  EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 2 * kPointRecordSize);
+  insert(1, "Ash");
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Oak     1.500000 7 Elm     2.500000 8 Ash "));
+  EXPECT_EQ(staged("new.shp").size(), kHeaderSize + 1002 * kPointRecordSize);
+  // Wider than the column, which the rows already staged then get too.
+  insert(999, "Elm");
+  insert(1, "Sequoia");
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Ash    " + std::string(14, ' ') + " Elm    "));
+  EXPECT_THAT(staged("table.dbf"), HasSubstr(" Sequoia"));
+  cursor->InsertFeature({7, 8}, Values{"Fir"});
+  cursor->Close();
+
+  const StoredLayer stored = ReadLayer(path);
+  EXPECT_THAT(stored.fields, ElementsAre("Name:String(7)", "Area:Real(12.6)", "Trees:Integer(2)"));
+  const std::vector<Cell> names = stored.Column("Name");
+  ASSERT_THAT(names, testing::SizeIs(2003));
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 3), ElementsAre("Oak", "Elm", "Ash"));
+  EXPECT_THAT(std::vector(names.end() - 3, names.end()), ElementsAre("Elm", "Sequoia", "Fir"));
+  EXPECT_THAT(stored.Column("Trees")[2], Cell());
+  EXPECT_EQ(stored.rows.back().position, (XY{7, 8}));
+}
+
+TEST(ShapefileAppend, StoresPointsByteForByteAsGdalDoes) {
+  const TempFolder folder;
+  struct Case {
+    std::string type;
+    std::vector<std::string> wkts;  ///< Of the same points, the second empty.
+  };
+  const Case cases[] = {
+      {"Point", {"POINT (500010.5 4000020.25)", "", "POINT (499990 4000100)"}},
+      {"Point Z", {"POINT Z (500010.5 4000020.25 3)", "", "POINT Z (499990 4000100 -1)"}},
+      {"Point M", {"POINT M (500010.5 4000020.25 4)", "", "POINT M (499990 4000100 9)"}},
+      {"Point ZM", {"POINT ZM (500010.5 4000020.25 3 4)", "", "POINT ZM (499990 4000100 -1 9)"}},
+  };
+  const Point points[] = {{500010.5, 4000020.25, {}, 3, 4}, {}, {499990, 4000100, {}, -1, 9}};
+  for (const auto& [type, wkts] : cases) {
+    const bool hasZ = type.find('Z') != type.npos, hasM = type.ends_with('M');
+    NewLayer byGdal{type, {"Name:String(4)"}};
+    for (const std::string& wkt : wkts) byGdal.rows.push_back({wkt, {Cell()}});
+    const std::string gdal =
+        WriteLayer(folder / ("Gdal" + std::to_string(hasZ + 2 * hasM) + ".shp"), byGdal);
+    const std::string ours = WriteLayer(
+        folder / ("Ours" + std::to_string(hasZ + 2 * hasM) + ".shp"), {type, {"Name:String(4)"}});
+
+    const auto cursor = OpenFeatureClass(ours)->Insert({});
+    for (Point point : points) {
+      if (!hasZ) point.z.reset();
+      if (!hasM) point.m.reset();
+      cursor->InsertFeature(point, {});
+      cursor->Flush();
+    }
+    cursor->Close();
+
+    EXPECT_EQ(ReadBytes(ours), ReadBytes(gdal)) << type;
+    EXPECT_EQ(ReadBytes(ReplaceAll(ours, ".shp", ".shx")),
+              ReadBytes(ReplaceAll(gdal, ".shp", ".shx")))
+        << type;
+  }
 }
 
 TEST_F(ShapefileEdit, FindsItsMetadataUnderACapitalExtension) {

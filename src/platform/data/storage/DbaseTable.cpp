@@ -144,4 +144,66 @@ void DbaseTable::WriteCopy(const std::string& path, const std::vector<DbaseColum
   if (!file) throw DataError("write", path_.empty() ? path : path_, std::strerror(errno));
 }
 
+DbaseCopy::DbaseCopy(const DbaseTable& original, std::string path, std::vector<DbaseColumn> columns,
+                     std::string subject)
+    : path_(std::move(path)),
+      subject_(std::move(subject)),
+      columns_(std::move(columns)),
+      rowCount_(original.rowCount()) {
+  original.WriteCopy(path_, columns_, rowCount_);
+  Open();
+}
+
+void DbaseCopy::Append(const std::vector<Row>& rows) {
+  std::vector<DbaseColumn> wider = columns_;
+  for (const Row& row : rows) {
+    for (size_t column = 0; column < columns_.size(); ++column) {
+      wider[column].width = std::max(wider[column].width, static_cast<int>(row[column].size()));
+    }
+  }
+  if (!std::ranges::equal(wider, columns_, {}, &DbaseColumn::width, &DbaseColumn::width)) {
+    Widen(std::move(wider));
+  }
+
+  std::string bytes;
+  for (const Row& row : rows) {
+    bytes += ' ';  // Not deleted.
+    for (size_t column = 0; column < columns_.size(); ++column) {
+      AppendCell(bytes, columns_[column], row[column]);
+    }
+  }
+  file_.write(bytes.data(), std::ssize(bytes)).flush();
+  rowCount_ += std::ssize(rows);
+  Check();
+}
+
+void DbaseCopy::Close() {
+  std::string count(4, '\0');
+  WriteLittleEndian(count, 0, 4, rowCount_);
+  file_.put(kEndOfFile).seekp(kRowCountOffset).write(count.data(), std::ssize(count));
+  file_.close();
+  Check();
+}
+
+void DbaseCopy::Widen(std::vector<DbaseColumn> columns) {
+  Close();
+  const std::string wider = path_ + ".wider";
+  DbaseTable(path_).WriteCopy(wider, columns, rowCount_);
+  std::error_code failure;
+  std::filesystem::rename(wider, path_, failure);
+  if (failure) throw DataError("write", subject_, failure.message() + ".");
+  columns_ = std::move(columns);
+  Open();
+}
+
+void DbaseCopy::Open() {
+  file_.open(path_, std::ios::binary | std::ios::in | std::ios::out);
+  file_.seekp(-1, std::ios::end);  // The mark at the end gives way to the rows, and follows them.
+  Check();
+}
+
+void DbaseCopy::Check() {
+  if (file_.fail()) throw DataError("write", subject_, std::strerror(errno));
+}
+
 }  // namespace vantorel

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,38 @@ class DbaseTable {
   std::int64_t rowCount_ = 0;
   size_t headerSize_ = 0;
   size_t rowSize_ = 1;
+};
+
+/// A copy of a table that grows at its end while it is written, so that no row waits in memory.
+/// The rows reach the file with each call; its header counts them once it is closed.
+class DbaseCopy {
+ public:
+  /// A cell for each column, without padding.
+  using Row = std::vector<std::string>;
+
+  /// Writes the copy of `original` to `path` with `columns`, which are the table's own, possibly
+  /// wider, followed by any new ones. Errors speak of `subject`.
+  DbaseCopy(const DbaseTable& original, std::string path, std::vector<DbaseColumn> columns,
+            std::string subject);
+
+  std::int64_t rowCount() const { return rowCount_; }
+
+  /// Each row has a cell for each column. A cell may be wider than its column, up to kMaxWidth; the
+  /// column is then widened first, which writes the copy anew.
+  void Append(const std::vector<Row>& rows);
+  /// Counts the rows in the header. Throws when a write has failed.
+  void Close();
+
+ private:
+  void Widen(std::vector<DbaseColumn> columns);
+  void Open();
+  void Check();
+
+  std::string path_;
+  std::string subject_;
+  std::vector<DbaseColumn> columns_;
+  std::int64_t rowCount_;
+  std::fstream file_;
 };
 
 }  // namespace vantorel

@@ -1,6 +1,8 @@
 #include "platform/data/storage/Shapefile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 
 #include "platform/data/storage/DbaseTable.h"
@@ -17,7 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The .shp and the .shx file begin alike.
-constexpr size_t kHeaderSize = 100, kFileSizeOffset = 24;
+constexpr size_t kHeaderSize = 100, kFileSizeOffset = 24, kShapeTypeOffset = 32;
+constexpr size_t kBoundsOffset = 36;  // Eight numbers: the least X, Y, the most X, Y, then Z and M.
+constexpr size_t kEntrySize = 8;      // Of the .shx file: an offset and a size.
+constexpr int kNullShape = 0, kPointShape = 1, kPointZShape = 11, kPointMShape = 21;
+constexpr std::uintmax_t kMostShapesSize = 0xFFFFFFFF;  // What its size in 32 bits can say.
 
 /// Sizes and offsets are given in 16-bit words, most significant byte first.
 std::uintmax_t ReadSize(std::string_view bytes, size_t offset) {
@@ -31,6 +37,26 @@ std::string SizeBytes(std::uintmax_t size) {
   WriteLittleEndian(number, 0, 4, size / 2);
   std::ranges::reverse(number);
   return number;
+}
+
+std::string NumberBytes(std::uint64_t number, int size) {
+  std::string bytes(size, '\0');
+  WriteLittleEndian(bytes, 0, size, number);
+  return bytes;
+}
+
+std::string BigEndianBytes(std::uint32_t number) {
+  std::string bytes = NumberBytes(number, 4);
+  std::ranges::reverse(bytes);
+  return bytes;
+}
+
+double ReadDouble(std::string_view bytes, size_t offset) {
+  return std::bit_cast<double>(ReadLittleEndian(bytes, offset, 8));
+}
+
+void WriteDouble(std::string& bytes, size_t offset, double number) {
+  WriteLittleEndian(bytes, offset, 8, std::bit_cast<std::uint64_t>(number));
 }
 
 bool IsCutShort(const std::string& shapesPath) {
@@ -158,8 +184,81 @@ OpenLayer OpenShapes(const std::string& path, Access access) {
   return shapes;
 }
 
+PointShapesAppend::PointShapesAppend(const std::string& shapesPath, const std::string& indexPath,
+                                     std::string subject)
+    : subject_(std::move(subject)),
+      shapes_(shapesPath, std::ios::binary | std::ios::in | std::ios::out),
+      index_(indexPath, std::ios::binary | std::ios::in | std::ios::out),
+      header_(kHeaderSize, '\0') {
+  shapes_.read(header_.data(), kHeaderSize);
+  Check();
+  shapeType_ = static_cast<int>(ReadLittleEndian(header_, kShapeTypeOffset, 4));
+  if (shapeType_ != kPointShape && shapeType_ != kPointZShape && shapeType_ != kPointMShape) {
+    throw DataError("add points to", subject_, "It holds other shapes.");
+  }
+  shapesSize_ = ReadSize(header_, kFileSizeOffset);
+  count_ = static_cast<std::int64_t>((fs::file_size(indexPath) - kHeaderSize) / kEntrySize);
+  shapes_.seekp(static_cast<std::streamoff>(shapesSize_));
+  index_.seekp(static_cast<std::streamoff>(kHeaderSize + count_ * kEntrySize));
+  Check();
+}
+
+void PointShapesAppend::Add(const Point& point) {
+  std::vector<std::pair<int, double>> coordinates;  // By axis: X, Y, Z, M.
+  if (!point.IsEmpty()) {
+    coordinates = {{0, point.x}, {1, point.y}};
+    if (shapeType_ == kPointZShape) coordinates.emplace_back(2, point.z.value_or(0));
+    if (shapeType_ != kPointShape && point.m) coordinates.emplace_back(3, *point.m);
+  }
+  std::string content = NumberBytes(point.IsEmpty() ? kNullShape : shapeType_, 4);
+  for (const auto& [axis, value] : coordinates) {
+    content += NumberBytes(std::bit_cast<std::uint64_t>(value), 8);
+  }
+  constexpr size_t kRecordHeaderSize = 8;
+  if (shapesSize_ + kRecordHeaderSize + content.size() > kMostShapesSize) {
+    throw DataError("add points to", subject_, "A shapefile holds 4 GB of shapes at most.");
+  }
+
+  for (const auto& [axis, value] : coordinates) {
+    const size_t least = kBoundsOffset + 8 * (axis < 2 ? axis : 2 * axis);
+    const size_t most = least + 8 * (axis < 2 ? 2 : 1);
+    const bool isFirst = count_ == 0;
+    WriteDouble(header_, least, isFirst ? value : std::min(ReadDouble(header_, least), value));
+    WriteDouble(header_, most, isFirst ? value : std::max(ReadDouble(header_, most), value));
+  }
+  const auto words = [](size_t bytes) { return static_cast<std::uint32_t>(bytes / 2); };
+  waitingIndex_ += BigEndianBytes(words(shapesSize_)) + BigEndianBytes(words(content.size()));
+  waitingShapes_ += BigEndianBytes(static_cast<std::uint32_t>(++count_)) +
+                    BigEndianBytes(words(content.size())) + content;
+  shapesSize_ += kRecordHeaderSize + content.size();
+}
+
+void PointShapesAppend::Flush() {
+  if (waitingShapes_.empty()) return;
+  shapes_.write(waitingShapes_.data(), std::ssize(waitingShapes_)).flush();
+  index_.write(waitingIndex_.data(), std::ssize(waitingIndex_)).flush();
+  waitingShapes_.clear();
+  waitingIndex_.clear();
+  Check();
+}
+
+void PointShapesAppend::Close() {
+  Flush();
+  header_.replace(kFileSizeOffset, 4, SizeBytes(shapesSize_));
+  shapes_.seekp(0).write(header_.data(), kHeaderSize);
+  header_.replace(kFileSizeOffset, 4, SizeBytes(kHeaderSize + count_ * kEntrySize));
+  index_.seekp(0).write(header_.data(), kHeaderSize);
+  shapes_.close();
+  index_.close();
+  Check();
+}
+
+void PointShapesAppend::Check() {
+  if (shapes_.fail() || index_.fail()) throw DataError("write", subject_, std::strerror(errno));
+}
+
 void DropUnlistedShapes(const std::string& shapesPath, const std::string& indexPath) {
-  constexpr size_t kEntrySize = 8, kRecordHeaderSize = 8;  // An entry is an offset and a size.
+  constexpr size_t kRecordHeaderSize = 8;
   const std::string index = ReadFile(indexPath);
   std::uintmax_t end = kHeaderSize;
   for (size_t entry = kHeaderSize; entry + kEntrySize <= index.size(); entry += kEntrySize) {

@@ -2,7 +2,6 @@
 #include <deque>
 
 #include "platform/data/storage/DbaseTable.h"
-#include "platform/data/storage/OgrTranslation.h"
 #include "platform/data/storage/Shapefile.h"
 #include "platform/data/storage/Staging.h"
 #include "platform/os/Files.h"
@@ -10,15 +9,14 @@
 namespace vantorel {
 namespace {
 
-/// New contents for some columns of a shapefile's table. They are gathered first and written in
-/// one pass, when the width that each column needs is known.
-class TableEdit {
+/// The columns of a shapefile's table that a cursor writes, and the cells that its values become.
+class TableColumns {
  public:
-  /// An encoded value for each of the edit's fields.
+  /// An encoded value for each of the cursor's fields.
   using Cells = std::vector<std::string>;
 
-  TableEdit(const Shapefile& shapefile, const std::vector<int>& fields)
-      : table_(shapefile.parts()[".dbf"]), columns_(table_.columns()), cells_(columns_.size()) {
+  TableColumns(const Shapefile& shapefile, const std::vector<int>& fields)
+      : table_(shapefile.parts()[".dbf"]), columns_(table_.columns()) {
     const OpenLayer source = shapefile.OpenUnchanged();
     const char* codePage = source->GetMetadataItem("SOURCE_ENCODING", "SHAPEFILE");
     codePage_ = codePage ? codePage : "";
@@ -34,7 +32,10 @@ class TableEdit {
     }
   }
 
-  std::int64_t storedRowCount() const { return table_.rowCount(); }
+  const DbaseTable& table() const { return table_; }
+  const std::vector<DbaseColumn>& columns() const { return columns_; }
+  /// The column of each cell.
+  size_t ColumnOf(size_t cell) const { return targets_[cell].first; }
 
   Cells Encode(std::span<const Value> values) const {
     RequireOneValueEach(values, targets_.size());
@@ -45,11 +46,27 @@ class TableEdit {
     return cells;
   }
 
+ protected:
+  DbaseTable table_;
+  std::vector<DbaseColumn> columns_;
+
+ private:
+  std::string codePage_;
+  std::vector<std::pair<size_t, Field>> targets_;  ///< Each field with its column.
+};
+
+/// New contents for some columns of existing rows. They are gathered first and written in one
+/// pass, when the width that each column needs is known.
+class TableEdit : public TableColumns {
+ public:
+  TableEdit(const Shapefile& shapefile, const std::vector<int>& fields)
+      : TableColumns(shapefile, fields), cells_(columns_.size()) {}
+
   void SetRow(std::int64_t row, Cells cells) {
     if (row >= std::ssize(isSet_)) isSet_.resize(row + 1);
     isSet_[row] = true;
     for (size_t i = 0; i < cells.size(); ++i) {
-      const size_t column = targets_[i].first;
+      const size_t column = ColumnOf(i);
       columns_[column].width = std::max(columns_[column].width, static_cast<int>(cells[i].size()));
       cells_[column].resize(isSet_.size());
       cells_[column][row] = std::move(cells[i]);
@@ -64,12 +81,39 @@ class TableEdit {
   }
 
  private:
-  DbaseTable table_;
-  std::vector<DbaseColumn> columns_;
-  std::string codePage_;
-  std::vector<std::pair<size_t, Field>> targets_;  ///< Each field with its column.
-  std::vector<std::deque<std::string>> cells_;     ///< By column, then by row.
-  std::vector<bool> isSet_;                        ///< By row.
+  std::vector<std::deque<std::string>> cells_;  ///< By column, then by row.
+  std::vector<bool> isSet_;                     ///< By row.
+};
+
+/// New rows at the end of the table. They wait in memory only until the next flush, when they go
+/// to a copy of the table that grows as they come.
+class TableAppend : public TableColumns {
+ public:
+  TableAppend(const Shapefile& shapefile, const std::vector<int>& fields, const std::string& copy)
+      : TableColumns(shapefile, fields), copy_(table_, copy, columns_, shapefile.Path()) {}
+
+  std::int64_t rowCount() const { return copy_.rowCount() + std::ssize(waiting_); }
+  std::int64_t waitingCount() const { return std::ssize(waiting_); }
+
+  void Add(Cells cells) {
+    DbaseCopy::Row& row = waiting_.emplace_back(columns_.size());
+    for (size_t i = 0; i < cells.size(); ++i) row[ColumnOf(i)] = std::move(cells[i]);
+  }
+
+  void Flush() {
+    if (waiting_.empty()) return;
+    copy_.Append(waiting_);
+    waiting_.clear();
+  }
+
+  void Close() {
+    Flush();
+    copy_.Close();
+  }
+
+ private:
+  DbaseCopy copy_;
+  std::vector<DbaseCopy::Row> waiting_;
 };
 
 class ShapefileInsert final : public StagedCursor<InsertCursor> {
@@ -79,35 +123,41 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
         parts_(shapefile.parts()),
         path_(shapefile.Path()),
         staging_(parts_.folder(), path_),
-        table_(shapefile, fields),
-        rowCount_(table_.storedRowCount()) {
+        // Not "new.dbf", so that GDAL reads the staged shapes without a table that is not done.
+        table_(shapefile, fields, staging_ / "table.dbf") {
     staging_.Watch(parts_[".dbf"]);
     staging_.Copy(parts_[".shp"], staging_ / "new.shp");
     staging_.Copy(parts_[".shx"], staging_ / "new.shx");
     if (std::filesystem::exists(parts_.UnfinishedIndex())) {
       DropUnlistedShapes(staging_ / "new.shp", staging_ / "new.shx");
     }
-    shapes_ = OpenShapes(staging_ / "new.shp", Access::kUpdate);
+    OpenShapes(staging_ / "new.shp");
+    shapes_.emplace(staging_ / "new.shp", staging_ / "new.shx", path_);
   }
   ~ShapefileInsert() override { CloseIfFlushed(); }
 
+  void Flush() override {
+    StagedCursor::Flush();
+    // A write for every flush would cost more time than the memory that it spares.
+    constexpr std::int64_t kFewestWritten = 1000;
+    if (table_.waitingCount() < kFewestWritten) return;
+    shapes_->Flush();
+    table_.Flush();
+  }
+
   void InsertFeature(const Point& shape, std::span<const Value> values) override {
     RequireOpen();
-    TableEdit::Cells cells = table_.Encode(values);
-    OGRFeature feature((*shapes_)->GetLayerDefn());
-    SetShape(feature, shape);
-    const GdalWatch watch("write", path_);
-    watch.Check((*shapes_)->CreateFeature(&feature) == OGRERR_NONE);
-    table_.SetRow(rowCount_++, std::move(cells));
+    TableColumns::Cells cells = table_.Encode(values);
+    shapes_->Add(shape);
+    table_.Add(std::move(cells));
   }
 
  private:
   void Commit() override {
+    shapes_->Close();
     const GdalWatch watch("write", path_);
-    shapes_.reset();
-    watch.Check();
-    watch.Check(OpenShapes(staging_ / "new.shp")->GetFeatureCount() == rowCount_);
-    table_.Write(staging_ / "new.dbf");
+    watch.Check(OpenShapes(staging_ / "new.shp")->GetFeatureCount() == table_.rowCount());
+    table_.Close();
     staging_.Seal();
 
     parts_.RemoveSpatialIndexes();
@@ -115,7 +165,7 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
     // Readers count the features by the .shx file, so the new ones appear with it, all at once.
     staging_.MoveFile(staging_ / "new.shx", parts_.UnfinishedIndex());
     staging_.MoveFile(staging_ / "new.shp", parts_[".shp"]);
-    staging_.MoveFile(staging_ / "new.dbf", parts_[".dbf"]);
+    staging_.MoveFile(staging_ / "table.dbf", parts_[".dbf"]);
     staging_.MoveFile(parts_.UnfinishedIndex(), parts_[".shx"]);
     SyncToDisk(parts_.folder());
   }
@@ -123,9 +173,8 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
   ShapefileParts parts_;
   std::string path_;
   Staging staging_;
-  TableEdit table_;
-  std::int64_t rowCount_;
-  std::optional<OpenLayer> shapes_;
+  TableAppend table_;
+  std::optional<PointShapesAppend> shapes_;
 };
 
 class ShapefileUpdate final : public StagedCursor<UpdateCursor> {
