@@ -79,6 +79,7 @@ std::vector<Case> PlotLayoutCases() {
        .runs = 1,
        .run = Layout(kUsual, dense, kShapefile, kNew, kFewestDense)},
       {.name = "layout at 10 m, geodatabase",
+       .mostMegabytes = 200,
        .runs = 1,
        .run = Layout(kUsual, dense, kGeodatabase, kNew, kFewestDense)},
       {.name = "layout at 10 m, added to a shapefile",
@@ -86,6 +87,7 @@ std::vector<Case> PlotLayoutCases() {
        .runs = 1,
        .run = Layout(kUsual, dense, kShapefile, kAdded, kFewestDense)},
       {.name = "layout at 10 m, added to a geodatabase",
+       .mostMegabytes = 200,
        .runs = 1,
        .run = Layout(kUsual, dense, kGeodatabase, kAdded, kFewestDense)},
   };
