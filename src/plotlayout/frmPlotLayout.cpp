@@ -103,7 +103,11 @@ bool frmPlotLayout::ReadChosenLayersAgain() {
   if (Shows(cbxCreatePointsIn, OutputOption::kExisting) && HasEntry(cbxExistingPointLayer)) {
     chosen.push_back(pPointLayers.at(cbxExistingPointLayer.index()).get());
   }
-  if (HasEntry(cbxAnchorLayer)) chosen.push_back(pPointLayers.at(cbxAnchorLayer.index()).get());
+  const bool anchorsOnLayer =
+      chkApplyAnchor.value() && !Shows(cbxAnchorOption, AnchorSelectionOption::kClickOnScreen);
+  if (anchorsOnLayer && HasEntry(cbxAnchorLayer)) {
+    chosen.push_back(pPointLayers.at(cbxAnchorLayer.index()).get());
+  }
   return std::ranges::all_of(chosen, [](FeatureLayer* layer) { return ReadLayerAgain(*layer); });
 }
 

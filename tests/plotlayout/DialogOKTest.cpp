@@ -290,6 +290,17 @@ TEST_F(PlotDialogOK, TheRunTakesTheLayersAsAnotherProgramLeftThem) {
   EXPECT_GT(plots.Positions().back().x, 500400);
 }
 
+TEST_F(PlotDialogOK, AnAnchorLayerThatIsNoLongerUsedIsNotReadAgain) {
+  AddStands();
+  AddLayer("Corner.shp", {"Point", {}, {{PointWkt(500050, 4000050)}}, kUtm16});
+  const Ui dialog = OpenComplete();
+  AnchorOn(dialog, "Corner");
+  dialog.Click("chkApplyAnchor");
+  std::filesystem::remove(folder / "Corner.shp");
+  dialog.Click("cmdOK");
+  EXPECT_THAT(ReadLayer(folder / "Plots.shp").rows, Not(IsEmpty()));
+}
+
 TEST_F(PlotDialogOK, RemembersAGeodatabaseAUserRatioAndTheCountField) {
   AddStands("Forest.gdb/Stands");
   const Ui dialog = Open();
