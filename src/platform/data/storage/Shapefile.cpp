@@ -32,13 +32,6 @@ std::uintmax_t ReadSize(std::string_view bytes, size_t offset) {
   return 2 * ReadLittleEndian(number, 0, 4);
 }
 
-std::string SizeBytes(std::uintmax_t size) {
-  std::string number(4, '\0');
-  WriteLittleEndian(number, 0, 4, size / 2);
-  std::ranges::reverse(number);
-  return number;
-}
-
 std::string NumberBytes(std::uint64_t number, int size) {
   std::string bytes(size, '\0');
   WriteLittleEndian(bytes, 0, size, number);
@@ -49,6 +42,10 @@ std::string BigEndianBytes(std::uint32_t number) {
   std::string bytes = NumberBytes(number, 4);
   std::ranges::reverse(bytes);
   return bytes;
+}
+
+std::string SizeBytes(std::uintmax_t size) {
+  return BigEndianBytes(static_cast<std::uint32_t>(size / 2));
 }
 
 double ReadDouble(std::string_view bytes, size_t offset) {
@@ -226,10 +223,9 @@ void PointShapesAppend::Add(const Point& point) {
     WriteDouble(header_, least, isFirst ? value : std::min(ReadDouble(header_, least), value));
     WriteDouble(header_, most, isFirst ? value : std::max(ReadDouble(header_, most), value));
   }
-  const auto words = [](size_t bytes) { return static_cast<std::uint32_t>(bytes / 2); };
-  waitingIndex_ += BigEndianBytes(words(shapesSize_)) + BigEndianBytes(words(content.size()));
-  waitingShapes_ += BigEndianBytes(static_cast<std::uint32_t>(++count_)) +
-                    BigEndianBytes(words(content.size())) + content;
+  waitingIndex_ += SizeBytes(shapesSize_) + SizeBytes(content.size());
+  waitingShapes_ +=
+      BigEndianBytes(static_cast<std::uint32_t>(++count_)) + SizeBytes(content.size()) + content;
   shapesSize_ += kRecordHeaderSize + content.size();
 }
 
