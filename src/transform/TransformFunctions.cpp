@@ -30,7 +30,8 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
   if (!from || !to || from->factoryCode() == to->factoryCode()) return {};
 
   Map& map = context.document.focusMap;
-  const RememberedTransform remembered = ReturnTransformFromMemory(from, to, map, kName1, kName2);
+  const RememberedTransform remembered =
+      ReturnTransformFromMemory(from, to, map, kName1, kName2, PlaceOfData(converted, location));
   if (remembered.choice.transformation) return remembered.choice;
 
   const RankedTransforms ranked = ReviewAndSortTransforms_ReturnList(converted, to, location);
@@ -70,12 +71,15 @@ TransformsInMemory ReturnTransformsInMemory(const Map& focusMap) {
 
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
-                                              const std::string& name1, const std::string& name2) {
+                                              const std::string& name1, const std::string& name2,
+                                              const std::optional<DataPlace>& place) {
   try {
     std::string error = "No Transform in memory";
     for (const GeoTransformationPtr& transformation : ReturnTransformsInMemory(focusMap)) {
-      // One that was set where its grid is installed counts as absent here, as among candidates.
+      // One that was set where its grid is installed, or for data that its grid covers, counts as
+      // absent here, as among candidates.
       if (!CanRunHere(*transformation)) continue;
+      if (place && !CanTransformAt(transformation, *place)) continue;
       const TransformValidation validation =
           ValidateTransformForSpRefs(side1, side2, transformation, name1, name2);
       if (validation.error) {

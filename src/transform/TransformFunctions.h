@@ -97,11 +97,19 @@ struct RememberedTransform {
   std::optional<std::string> error;  ///< Nothing in memory fits.
 };
 
-/// The first transformation in memory that joins the sides and can run here. Never throws: the
-/// status is "Failed".
+/// Where the data of one side lie, in the units of their geographic system: first the position
+/// that the ranking goes by, then the corners of their extent.
+struct DataPlace {
+  SpatialReferencePtr geographic;
+  std::vector<XY> positions;
+};
+
+/// The first transformation in memory that joins the sides, can run here and, when `place` is
+/// given, carries every position of it. Never throws: the status is "Failed".
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
-                                              const std::string& name1, const std::string& name2);
+                                              const std::string& name1, const std::string& name2,
+                                              const std::optional<DataPlace>& place = {});
 
 /// Records both directions in the application's set and in the map's. Returns "Succeeded".
 std::string AddTransformToDocIfItDoesNotExist(const GeoTransformationPtr& transformation,
@@ -137,10 +145,24 @@ struct RankedTransforms {
 };
 
 /// The candidates whose area of use holds the data, then the others, both in the order of
-/// SortTransformsByDatasetCentroid. The data lie at `location`, or else at the centre of side 1.
+/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1; a candidate
+/// that cannot carry them (CanTransformAt) is left out.
 RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
                                                     const TransformSide& side2,
                                                     const std::optional<Point>& location);
+
+/// Where the ranking places side 1's data: at `location` when one is given, or else over the extent
+/// of side 1, a layer. None when they lie nowhere: there are no shapes, or they have no place on
+/// the earth (logged).
+std::optional<DataPlace> PlaceOfData(const TransformSide& side1,
+                                     const std::optional<Point>& location);
+std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
+                                     const std::optional<Point>& location);
+
+/// False when the transformation cannot carry every position of the place out of its system: its
+/// grid does not cover them, or it cannot run here. True when the place's system is neither of the
+/// transformation's ends, since nothing can then be told.
+bool CanTransformAt(const GeoTransformationPtr& transformation, const DataPlace& place);
 
 /// A new catalogue; an empty one when a loader fails, which is logged.
 TransformColl ReturnTransformColl();

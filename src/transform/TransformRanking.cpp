@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/geometry/Projector.h"
 #include "transform/Module.h"
 #include "transform/Sides.h"
 #include "transform/TransformFunctions.h"
@@ -18,15 +19,16 @@ constexpr double kScoreOutsideCatalogue = 10000;
 constexpr double kAssumedAccuracy = 10;
 constexpr char kNoName[] = "No name specified";
 
-/// In degrees. None for a shape that has no place on the earth.
+/// In the units of the shape's geographic system, which the envelope carries. None for a shape
+/// that has no place on the earth.
 std::optional<Envelope> GeographicExtent(Geometry shape) {
   if (EnvelopeOf(shape).IsEmpty()) return std::nullopt;
   ProjectGeometryToGeographicCoordinates(shape);
   const SpatialReferencePtr system = SpatialReferenceOf(shape);
   if (!IsGeographic(system)) return std::nullopt;
-  const Envelope own = EnvelopeOf(shape);
-  const double unit = system->DegreesPerUnit();
-  return Envelope{own.xMin * unit, own.yMin * unit, own.xMax * unit, own.yMax * unit};
+  Envelope own = EnvelopeOf(shape);
+  own.spatialReference = system;
+  return own;
 }
 
 std::optional<Envelope> GeographicExtent(const FeatureClass& dataset) {
@@ -39,15 +41,21 @@ std::optional<Envelope> GeographicExtent(const FeatureClass& dataset) {
   const Polygon outline = EnvelopeToPolygon(extent).value_or(Polygon{});
   if (outline.IsEmpty()) return GeographicExtent(center);
   // Corners on both sides of the 180th meridian would put the data on the far side of the earth.
-  const std::optional<Envelope> degrees = GeographicExtent(outline);
-  return degrees && degrees->Width() > 180 ? GeographicExtent(center) : degrees;
+  const std::optional<Envelope> own = GeographicExtent(outline);
+  const bool aroundTheEarth = own && own->Width() * own->spatialReference->DegreesPerUnit() > 180;
+  return aroundTheEarth ? GeographicExtent(center) : own;
+}
+
+XY InDegrees(XY own, const SpatialReferencePtr& geographic) {
+  const double unit = geographic->DegreesPerUnit();
+  return {own.x * unit, own.y * unit};
 }
 
 /// In degrees. None for data without shapes, and for data that have no place on the earth.
 std::optional<XY> DataLocation(const FeatureClass* dataset, const std::optional<Point>& location) {
-  const std::optional<Envelope> extent =
-      dataset ? GeographicExtent(*dataset) : GeographicExtent(location.value_or(Point{}));
-  return extent ? std::optional(extent->Center()) : std::nullopt;
+  const std::optional<DataPlace> place = PlaceOfData(dataset, location);
+  return place ? std::optional(InDegrees(place->positions.front(), place->geographic))
+               : std::nullopt;
 }
 
 const TransformCatalogRow* FindRow(const GeoTransformation& candidate,
@@ -79,12 +87,16 @@ bool AreaHolds(const TransformCatalogRow& row, XY degrees) {
   return eastward <= width && row.LatStart <= degrees.y && degrees.y <= row.LatEnd;
 }
 
-RankedTransforms Rank(const TransformList& candidates, const FeatureClass* dataset,
+RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
                       const std::optional<Point>& location) {
-  if (candidates.size() == 1) return {candidates};
-  const std::optional<XY> degrees = DataLocation(dataset, location);
-  if (!degrees) return {.list = candidates, .arbitrary = true};
+  const std::optional<DataPlace> place = PlaceOfData(dataset, location);
+  if (!place) return {.list = candidates, .arbitrary = candidates.size() > 1};
+  std::erase_if(candidates, [&](const GeoTransformationPtr& candidate) {
+    return !CanTransformAt(candidate, *place);
+  });
+  if (candidates.size() < 2) return {candidates};
 
+  const XY degrees = InDegrees(place->positions.front(), place->geographic);
   const TransformColl catalogue = ReturnTransformColl();
   const TransformColl2 codesByName = ReturnTransformColl2();
   TransformList ranked =
@@ -92,12 +104,46 @@ RankedTransforms Rank(const TransformList& candidates, const FeatureClass* datas
   // By score alone a fine transformation for Cuba beats every coarser one for Maine or Oregon.
   std::ranges::stable_partition(ranked, [&](const GeoTransformationPtr& candidate) {
     const TransformCatalogRow* row = FindRow(*candidate, catalogue, codesByName);
-    return row && AreaHolds(*row, *degrees);
+    return row && AreaHolds(*row, degrees);
   });
   return {ranked};
 }
 
 }  // namespace
+
+std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
+                                     const std::optional<Point>& location) {
+  const std::optional<Envelope> own =
+      dataset ? GeographicExtent(*dataset) : GeographicExtent(location.value_or(Point{}));
+  if (!own) return std::nullopt;
+  return DataPlace{own->spatialReference,
+                   {own->Center(),
+                    {own->xMin, own->yMin},
+                    {own->xMin, own->yMax},
+                    {own->xMax, own->yMin},
+                    {own->xMax, own->yMax}}};
+}
+
+std::optional<DataPlace> PlaceOfData(const TransformSide& side,
+                                     const std::optional<Point>& location) {
+  const FeatureLayer* layer = location ? nullptr : FeatureLayerOf(side);
+  return PlaceOfData(layer ? &layer->featureClass() : nullptr, location);
+}
+
+bool CanTransformAt(const GeoTransformationPtr& transformation, const DataPlace& place) {
+  const int code = place.geographic->factoryCode();
+  const bool forward = code == transformation->from->factoryCode();
+  if (!forward && code != transformation->to->factoryCode()) return true;
+  try {
+    const Projector shift(place.geographic, forward ? transformation->to : transformation->from,
+                          DatumShift{transformation, forward ? TransformDirection::kForward
+                                                             : TransformDirection::kReverse});
+    return std::ranges::all_of(place.positions,
+                               [&](XY position) { return shift.TryProject(position).has_value(); });
+  } catch (const Error&) {
+    return false;
+  }
+}
 
 TransformList SortTransformsByDatasetCentroid(const TransformList& candidates,
                                               const FeatureClass* dataset,

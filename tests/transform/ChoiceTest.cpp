@@ -106,6 +106,74 @@ TEST_F(Choice, PassesOverARememberedTransformationThatCannotRunHere) {
   EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kNadcon));
 }
 
+TEST_F(Choice, TakesOnlyATransformationWhoseGridCoversTheData) {
+  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
+  constexpr int kNone = 0;
+  const struct {
+    const char* place;
+    SpatialReferencePtr from, to;
+    XY position;
+    int code;
+  } cases[] = {
+      // Puerto Rico's grid ranked first in all of these, and could not move them.
+      {"Halifax", nad27, nad83, {-63.57, 44.65}, 1241},  // NADCON's grid reaches that far.
+      {"Regina", nad27, nad83, {-104.62, 50.45}, 1312},  // NADCON's stops short of it.
+      {"Edmonton", nad27, nad83, {-113.49, 53.55}, 1312},
+      {"Honolulu", nad27, nad83, {-157.86, 21.31}, kNone},
+      {"Mexico City", nad27, nad83, {-99.13, 19.43}, kNone},
+      // Washington and Oregon's grid, and Hawaii's, ranked first.
+      {"Anchorage", nad83, harn, {-149.9, 61.22}, kNone},
+      {"Adak", nad83, harn, {-176.66, 51.88}, kNone},
+      // As the grids have had it.
+      {"Raleigh", nad27, nad83, {-78.64, 35.78}, 1241},
+      {"San Juan", nad27, nad83, {-66.1, 18.4}, 108003},
+      {"Anchorage", nad27, nad83, {-149.9, 61.22}, 1243},
+      {"Jackson", nad83, harn, {-90.18, 32.3}, 1488},
+      {"Honolulu", nad83, harn, {-157.86, 21.31}, 1520},
+  };
+  for (const auto& [place, from, to, position, code] : cases) {
+    SCOPED_TRACE(std::string(place) + ", " + from->name() + " to " + to->name());
+    map.transformations = DefaultTransformationSet() = {};
+
+    const GeoTransformChoice choice = Choose(from, to, position);
+
+    if (code == kNone) {
+      EXPECT_FALSE(choice.shift());
+      ExpectNothingRecorded();
+      continue;
+    }
+    ASSERT_TRUE(choice.transformation);
+    EXPECT_EQ(choice.transformation->code, code);
+    const std::string operation =
+        (code > 100'000 ? "ESRI::" : "EPSG::") + std::to_string(choice.transformation->code);
+    const XY expected = MovedByProj(operation.c_str(), PJ_FWD, position);
+    EXPECT_LT(MetersApart(Projector(from, to, choice.shift()).Project(position), expected), 0.01);
+  }
+}
+
+TEST_F(Choice, AGridMustCoverEveryCornerOfALayer) {
+  // The centre lies in NADCON's grid, the north-west corner beyond it, and the south-east corner
+  // south of Canada's.
+  const FeatureLayerPtr plots = AddPlots("Plots", "EPSG:4267", {{-79, 35.5}, {-104.62, 50.45}});
+
+  EXPECT_FALSE(ChooseGeoTransform(context, *plots, nad83).shift());
+  ExpectNothingRecorded();
+}
+
+TEST_F(Choice, PassesOverARememberedTransformationWhoseGridMissesTheData) {
+  constexpr int kPuertoRico = 108003;
+  const XY halifax{-63.57, 44.65};
+  const XY sanJuan{-66.1, 18.4};
+  map.transformations.Set(kForward, FindPredefinedTransformation(kPuertoRico));
+  EXPECT_EQ(Choose(nad27, nad83, sanJuan).transformation->code, kPuertoRico);
+
+  const GeoTransformChoice choice = Choose(nad27, nad83, halifax);
+
+  ASSERT_TRUE(choice.transformation);
+  EXPECT_NE(choice.transformation->code, kPuertoRico);
+  EXPECT_TRUE(Projector(nad27, nad83, choice.shift()).TryProject(halifax));
+}
+
 TEST_F(Choice, IsNoneForOneDatumAndForDatumsThatNothingJoins) {
   const SpatialReferencePtr tokyo = SpatialReference::FromCode(4301);
   for (const GeoTransformChoice& choice : {Choose(nad83, nad83Utm16), Choose(nad27, tokyo)}) {

@@ -55,7 +55,10 @@ TEST_F(Ranking, PutsAreasThatHoldTheDataFirstAndKeepsTheOrderOfScores) {
   std::vector<int> byScore = Sorted(PredefinedTransformations(4267, 4326), northCarolina);
   ASSERT_EQ(byScore.front(), kCuba);
 
-  // East of the Mississippi; the contiguous states by grid, then by one shift.
+  // East of the Mississippi; the contiguous states by grid, then by one shift. Alaska's grid does
+  // not reach North Carolina.
+  constexpr int kAlaskaByGrid = 15864;
+  std::erase(byScore, kAlaskaByGrid);
   std::vector<int> expected{1174, 15851, 1173};
   for (const int code : expected) std::erase(byScore, code);
   expected.insert(expected.end(), byScore.begin(), byScore.end());
