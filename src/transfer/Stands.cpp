@@ -1,9 +1,30 @@
 #include "transfer/Stands.h"
 
+#include "platform/os/Error.h"
+#include "platform/os/Numbers.h"
+
 namespace vantorel {
+namespace {
+
+std::string RouteOf(const StandTransferParameters& parameters) {
+  std::string route = "from '" + NameOf(parameters.pointLayer->featureClass().spatialReference()) +
+                      "' to '" + NameOf(parameters.standLayer->featureClass().spatialReference()) +
+                      "'";
+  if (parameters.transform) {
+    route += " through the geographic transformation '" +
+             parameters.transform->transformation->name + "'";
+  }
+  return route;
+}
+
+}  // namespace
 
 Stands::Stands(const StandTransferParameters& parameters)
-    : fromPoints_(parameters.pointLayer->featureClass().spatialReference(),
+    : carried_(!SameCoordinateSystem(parameters.pointLayer->featureClass().spatialReference(),
+                                     parameters.standLayer->featureClass().spatialReference())),
+      idField_(parameters.pointLayer->featureClass().fields()[FeatureClass::kIdField].name),
+      route_(RouteOf(parameters)),
+      fromPoints_(parameters.pointLayer->featureClass().spatialReference(),
                   parameters.standLayer->featureClass().spatialReference(), parameters.transform),
       content_(Read(parameters)) {}
 
@@ -26,11 +47,27 @@ Stands::Content Stands::Read(const StandTransferParameters& parameters) {
   return content;
 }
 
-std::optional<size_t> Stands::StandOf(const Geometry& pointShape) const {
-  const Point point = AsPoint(pointShape);
-  if (point.IsEmpty()) return std::nullopt;
-  const std::optional<XY> position = fromPoints_.TryProject(point.xy());
-  return position ? index_.FirstCovering(*position) : std::nullopt;
+std::optional<XY> Stands::PlaceOf(const Feature& point) const {
+  const Point shape = AsPoint(point.shape);
+  if (shape.IsEmpty()) return std::nullopt;
+  const std::optional<XY> place = fromPoints_.TryProject(shape.xy());
+  if (place || !carried_) return place;
+
+  throw Error(ErrorNumber::kProjection,
+              "The plot whose " + idField_ + " is " + std::to_string(point.id) +
+                  " cannot be placed in a stand: its position (" + InvariantNumberText(shape.x) +
+                  ", " + InvariantNumberText(shape.y) + ") cannot be projected " + route_ + ".");
+}
+
+std::optional<size_t> Stands::StandOf(const Feature& point) const {
+  const std::optional<XY> place = PlaceOf(point);
+  return place ? index_.FirstCovering(*place) : std::nullopt;
+}
+
+void Stands::RequireEveryPlace(const FeatureClass& points) const {
+  if (!carried_) return;
+  const auto cursor = points.Search({.fields = std::vector<int>{}});
+  while (const Feature* point = cursor->Next()) PlaceOf(*point);
 }
 
 }  // namespace vantorel

@@ -43,7 +43,7 @@ void WritePoints(FeatureClass& points, const Stands& stands, const FieldTransfer
     progress.Step();
     if (++count % kPointsBetweenRepaints == 0) DoEvents();
 
-    const size_t stand = stands.StandOf(point->shape).value_or(stands.count());
+    const size_t stand = stands.StandOf(*point).value_or(stands.count());
     for (size_t i = 0; i < table.size(); ++i) values[i] = table[i].values[stand];
     RequireUnrounded(values.front(), table.front().pointField);
     cursor->UpdateFeature(values);
@@ -64,6 +64,7 @@ std::string ImportStandIDValues(const ToolContext& context,
     const FieldTransferTable table = PlanFieldTransfer(parameters, stands);
 
     FeatureClass& points = parameters.pointLayer->featureClass();
+    stands.RequireEveryPlace(points);
     AddNewFields(points, table);
     WritePoints(points, stands, table, statusBar);
     RecordLineage(parameters, table, statusBar);

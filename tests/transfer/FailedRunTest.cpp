@@ -98,5 +98,46 @@ TEST_F(FailedRun, NoFieldIsAddedUntilTheStandsAreReadAndCanBeReached) {
   ExpectFailureThatTouchesNoFile("Stands.shp");
 }
 
+TEST_F(FailedRun, APlotThatCannotBeCarriedToTheStandsNamesItselfAndChangesNothing) {
+  UseStands(AddLayer("Stands.shp", {"Polygon",
+                                    {"ID:String(9)"},
+                                    {{BoxWkt(-63.6, 44.6, -63.5, 44.7), {"Halifax"}}},
+                                    "EPSG:4267"}));
+  const GeoTransformationPtr puertoRico = FindPredefinedTransformation(108003);
+  const struct {
+    const char* plots;
+    std::optional<DatumShift> transform;
+    XY unplaced;
+    std::string failure;
+  } cases[] = {
+      // The grid ends far south of Halifax, and none of the plots can be placed.
+      {"Inventory.gdb/Plots",
+       DatumShift{puertoRico, TransformDirection::kReverse},
+       {-63.57, 44.65},
+       "The plot whose OBJECTID is 1 cannot be placed in a stand: its position (-63.55, 44.62) "
+       "cannot be projected from 'GCS_North_American_1983' to 'GCS_North_American_1927' through "
+       "the geographic transformation 'NAD_1927_To_NAD_1983_PR_VI'."},
+      // Only the second has no place on the earth.
+      {"Plots.shp",
+       std::nullopt,
+       {-63.5, 95},
+       "The plot whose FID is 1 cannot be placed in a stand: its position (-63.5, 95) cannot be "
+       "projected from 'GCS_North_American_1983' to 'GCS_North_American_1927'."},
+  };
+  for (const auto& [plots, transform, unplaced, failure] : cases) {
+    SCOPED_TRACE(plots);
+    request.pointLayer = AddLayer(
+        plots, {"Point",
+                {"ID:String(9)"},
+                {{PointWkt(-63.55, 44.62), {"old"}}, {PointWkt(unplaced.x, unplaced.y), {"old"}}},
+                "EPSG:4269"});
+    ChooseIdField("ID");
+    request.transform = transform;
+
+    ExpectFailureThatTouchesNoFile(failure);
+    EXPECT_THAT(Plots().Column("ID"), Each("old"));
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test

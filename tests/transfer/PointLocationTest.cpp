@@ -1,6 +1,7 @@
 // Which stand a point belongs to.
 
 #include "TransferFixture.h"
+#include "transform/TransformFunctions.h"
 
 namespace vantorel::test {
 namespace {
@@ -64,12 +65,34 @@ TEST_F(PointLocation, SystemsThatBothLackACodeAreProjected) {
               ElementsAre(kNull, "A"));
 }
 
-TEST_F(PointLocation, PointWithoutAPlaceInTheStandsSystemLiesInNone) {
-  UseStands(
-      AddLayer("Stands.shp", {"Polygon", {"ID:String(9)"}, {{BoxWkt(4e5, 3e6, 6e5, 4e6), {"A"}}}}));
+TEST_F(PointLocation, PlotsOnAnotherDatumFindTheirStandsWhereverAGridReachesOrNone) {
+  const struct {
+    const char* place;
+    XY plot;
+    std::string transformation;  ///< Empty for none.
+  } cases[] = {
+      {"Halifax", {-63.57, 44.65}, "NAD_1927_To_NAD_1983_NADCON"},
+      {"Regina", {-104.62, 50.45}, "NAD27 to NAD83 (3)"},
+      {"Mexico City", {-99.13, 19.43}, ""},
+  };
+  for (const auto& [place, plot, transformation] : cases) {
+    SCOPED_TRACE(place);
+    document.focusMap.transformations = DefaultTransformationSet() = {};
+    const std::string box = BoxWkt(plot.x - 0.01, plot.y - 0.01, plot.x + 0.01, plot.y + 0.01);
+    UseStands(AddLayer(std::string("Inventory.gdb/Stands_") + place[0],
+                       {"Polygon", {"ID:String(9)"}, {{box, {place}}}, "EPSG:4267"}));
+    request.pointLayer = AddLayer(std::string("Plots_") + place[0] + ".shp",
+                                  {"Point", {}, {{PointWkt(plot.x, plot.y)}}, "EPSG:4269"});
+    const GeoTransformChoice choice = ChooseGeoTransform(
+        context, *request.pointLayer, request.standLayer->featureClass().spatialReference());
+    request.transform = choice.shift();
 
-  EXPECT_THAT(IdsOf({"Point", {}, {{PointWkt(-87, 95)}, {PointWkt(-87, 33)}}, "EPSG:4269"}),
-              ElementsAre(kNull, "A"));
+    const std::string report = Transfer();
+
+    EXPECT_THAT(Plots().Column("ID"), ElementsAre(place));
+    EXPECT_EQ(choice.transformation ? choice.transformation->name : "", transformation);
+    EXPECT_THAT(report, testing::HasSubstr(transformation));
+  }
 }
 
 TEST_F(PointLocation, NoStandsOrNoPointsIsNoFailure) {
