@@ -1,5 +1,7 @@
 // The report, and what a run leaves in the metadata.
 
+#include <map>
+
 #include "GeneratorFixture.h"
 #include "platform/os/System.h"
 #include "support/Region.h"
@@ -252,6 +254,30 @@ TEST_F(RunTexts, DescribeANewClassInFull) {
               ElementsAre(EndsWith("Attribute Field [Stand] in feature class 'Stands'.")));
   EXPECT_THAT(Metadata("//attr[attrlabl='PlotID']//attrunit"), ElementsAre("Plot ID Values"));
   EXPECT_THAT(Metadata("//formatVer"), ElementsAre(EndsWith("Version 10.2")));
+}
+
+TEST_F(RunTexts, GiveTheFieldsOfANewGeodatabaseClassTheAliasesThatTheClassHas) {
+  UseStands({"Polygon", {"Stand:String(8)=stand number"}, {{Hectare(), {"A"}}}},
+            "Inventory.gdb/Stands");
+  request.output = NewClassIn(folder / "Inventory.gdb");
+  EXPECT_THAT(Generate(), HasSubstr(kSavedLine));
+
+  const std::string plots = folder / "Inventory.gdb/Plots";
+  const std::map<std::string, std::string> defined = DefinedAliases(plots);
+  const std::map<std::string, std::string> given = {
+      {"Shape", "geometry"}, {"Object_ID", "object identifier"}, {"Stand", "stand number"}};
+  ASSERT_THAT(defined, testing::IsSupersetOf(given));
+  const std::vector<std::string> labels = MetadataTexts(plots, "//attr/attrlabl");
+  const std::vector<std::string> aliases = MetadataTexts(plots, "//attr/attalias");
+  ASSERT_EQ(labels.size(), aliases.size());
+  std::map<std::string, std::string> described, expected;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    described[labels[i]] = aliases[i];
+    // A field without an alias goes by its name.
+    expected[labels[i]] = defined.contains(labels[i]) ? defined.at(labels[i]) : labels[i];
+  }
+  EXPECT_THAT(labels, testing::UnorderedElementsAre("Shape", "Object_ID", "Stand", "PlotID"));
+  EXPECT_EQ(described, expected);
 }
 
 TEST_F(RunTexts, AddOnlyTheLineageAndTheCreatedFieldToAnExistingClass) {

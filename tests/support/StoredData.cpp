@@ -191,6 +191,26 @@ StoredLayer ReadLayer(const std::string& path) {
   return stored;
 }
 
+std::map<std::string, std::string> DefinedAliases(const std::string& path) {
+  const Address address = AddressOf(path);
+  const char* everyTable[] = {"LIST_ALL_TABLES=YES", nullptr};
+  const GDALDatasetUniquePtr dataset(
+      GDALDataset::Open(address.file.c_str(), GDAL_OF_VECTOR, nullptr, everyTable));
+  Require(dataset != nullptr, address.file);
+  OGRLayer* items = dataset->GetLayerByName("GDB_Items");
+  Require(items != nullptr, address.file);
+  std::map<std::string, std::string> aliases;
+  for (const auto& item : *items) {
+    if (item->GetFieldAsString("Name") != address.name) continue;
+    pugi::xml_document definition;
+    Require(!!definition.load_string(item->GetFieldAsString("Definition")), path);
+    for (const pugi::xpath_node& found : definition.select_nodes("//GPFieldInfoEx[AliasName]")) {
+      aliases[found.node().child_value("Name")] = found.node().child_value("AliasName");
+    }
+  }
+  return aliases;
+}
+
 std::string ReadStoredMetadata(const std::string& path) {
   const Address address = AddressOf(path);
   if (address.IsShapefile()) return fs::exists(path + ".xml") ? ReadBytes(path + ".xml") : "";

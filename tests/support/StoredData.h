@@ -61,6 +61,10 @@ struct StoredLayer {
 
 StoredLayer ReadLayer(const std::string& path);
 
+/// The alias of each field that has one in the definition of a geodatabase's class, by the field's
+/// name, from the catalog's own record of the class.
+std::map<std::string, std::string> DefinedAliases(const std::string& path);
+
 /// The class's metadata document as other software finds it; empty when there is none.
 std::string ReadStoredMetadata(const std::string& path);
 /// The texts of what an XPath selects in it, elements or attributes.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "TransferFixture.h"
+#include "platform/os/Text.h"
 
 namespace vantorel::test {
 namespace {
@@ -51,6 +52,17 @@ TEST_F(FailedRun, IdThatTheChosenFieldCannotTakeLeavesEveryOldId) {
 
     ExpectFailureThatTouchesNoFile("cannot hold '" + lastId + "'");
   }
+}
+
+TEST_F(FailedRun, IdThatTheCodePageOfTheShapefileLacksLeavesEveryOldId) {
+  GivenStands({"ID:String(9)"}, {{"Größe"}, {"Größe€"}});
+  GivenPlots("Plots.shp", {"ID:String(9)"}, {"7"});
+  WriteBytes(folder / "Plots.cpg", "ISO-8859-1");
+  ChooseIdField("ID");
+
+  // The log is written in the ANSI code page.
+  ExpectFailureThatTouchesNoFile(
+      ToWindows1252("cannot hold 'Größe€': its code page is ISO-8859-1"));
 }
 
 TEST_F(FailedRun, FieldsAddedBeforeTheFailureStayEmptyAndServeTheNextRun) {

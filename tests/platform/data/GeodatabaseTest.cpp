@@ -5,6 +5,7 @@
 
 #include "platform/data/FeatureClass.h"
 #include "platform/data/storage/GeodatabaseTable.h"
+#include "platform/os/Text.h"
 #include "support/Expectations.h"
 #include "support/StoredData.h"
 #include "support/TempFolder.h"
@@ -154,6 +155,35 @@ TEST_F(GeodatabaseEditing, AClassInAFeatureDatasetTakesItsSystem) {
               ElementsAre("Stands", "Plots"));
   EXPECT_THAT([&] { workspace.CreateFeatureClass({"More", fields, "Gone"}); }, FailsWith("'Gone'"));
   EXPECT_THAT([&] { workspace.CreateFeatureClass({"my plots", fields}); }, FailsWith("my plots"));
+}
+
+TEST_F(GeodatabaseEditing, TheShapeAndTheIdentifierAreReadWithTheAliasesStoredForThem) {
+  const Workspace workspace = Workspace::Open(WorkspaceKind::kFileGeodatabase, geodatabase);
+  workspace.CreateFeatureClass({"Plots",
+                                {{.name = "Shape",
+                                  .alias = "Lage – Punkt",
+                                  .type = FieldType::kGeometry,
+                                  .geometry = {GeometryType::kPoint}},
+                                 {.name = "Object_ID", .alias = "Kennung", .type = FieldType::kOID},
+                                 OpenFeatureClass(written)->fields()[2]}});
+
+  const auto aliases = [](const FeatureClassPtr& featureClass) {
+    std::vector<std::string> found;
+    for (const Field& field : featureClass->fields()) found.push_back(field.alias);
+    return found;
+  };
+  EXPECT_THAT(aliases(OpenFeatureClass(geodatabase + "/Plots")),
+              ElementsAre("Kennung", "Lage – Punkt", "Stand number"));
+  // A class that stores none gives each field its name.
+  EXPECT_THAT(aliases(OpenFeatureClass(stands)), ElementsAre("OBJECTID", "SHAPE", "Stand number"));
+
+  // Other software spells a letter beyond the first 65,536 as two UTF-16 units.
+  const std::string table =
+      geodatabase + "/" + GeodatabaseTable::StemOf(geodatabase, "Plots") + ".gdbtable";
+  using namespace std::string_literals;
+  WriteBytes(table, ReplaceAll(ReadBytes(table), "\7K\0e\0n\0n\0u\0n\0g\0"s,
+                               "\7K\0e\0n\0n\0\x3C\xD8\x32\xDFg\0"s));
+  EXPECT_EQ(OpenFeatureClass(geodatabase + "/Plots")->fields()[0].alias, "Kenn🌲g");
 }
 
 TEST_F(GeodatabaseEditing, ColleaguesCanStillWriteEveryFile) {

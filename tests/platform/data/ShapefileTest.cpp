@@ -84,6 +84,43 @@ TEST_F(ShapefileEdit, ATableThatSaysAnsiHasCurlyQuotes) {
   EXPECT_EQ(OpenFeatureClass(path)->Search()->Next()->values[2], Value("O’Né°"));
 }
 
+TEST_F(ShapefileEdit, EveryNameOfACodePageMeansThatCodePage) {
+  const std::string kLatin1 = "Gr\366\337e", kWindows1252 = "Gr\366\337e\200";
+  struct Case {
+    const char* named;
+    bool isLatin1;
+    Cell readByGdal;  ///< The last value stored, as GDAL reads it.
+  };
+  // GDAL knows some of these names, and hands over the bytes as they are for the others.
+  for (const auto& [named, isLatin1, readByGdal] : {
+           Case{"ISO-8859-1", true, "Größe"},
+           Case{"88591", true, "Größe"},
+           Case{"LATIN1", true, "Größe"},
+           Case{"iso-8859-1\r\n", true, kLatin1},
+           Case{"28591", true, kLatin1},
+           Case{"1252", false, "Größe€"},
+           Case{"WINDOWS-1252", false, "Größe€"},
+           Case{"ANSI 1252", false, kWindows1252},
+           Case{"ANSI", false, kWindows1252},
+       }) {
+    SCOPED_TRACE(named);
+    WriteBytes(folder / "Plots.cpg", named);
+    UpdateFirst({2}, {"Größe"});
+    EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr(kLatin1 + " "));
+
+    if (isLatin1) {
+      EXPECT_THAT([&] { UpdateFirst({2}, {"Größe€"}); }, FailsWith("cannot hold 'Größe€'"));
+      EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr(kLatin1 + " "));
+    } else {
+      UpdateFirst({2}, {"Größe€"});
+      EXPECT_THAT(ReadBytes(folder / "Plots.dbf"), HasSubstr(kWindows1252));
+    }
+    EXPECT_EQ(ReadLayer(path).Column("Name").front(), readByGdal);
+    EXPECT_EQ(OpenFeatureClass(path)->Search()->Next()->values[2],
+              Value(isLatin1 ? "Größe" : "Größe€"));
+  }
+}
+
 TEST_F(ShapefileEdit, DeletedRowsAreNeitherCountedNorWritten) {
   PatchTable(" Oak ", "*Oak ");
   EXPECT_EQ(OpenFeatureClass(path)->FeatureCount(), 1);

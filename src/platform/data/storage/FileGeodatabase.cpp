@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/data/XmlText.h"
 #include "platform/data/storage/Format.h"
@@ -195,6 +196,10 @@ void GeodatabaseClass::Refine(Description& description) const {
          {FieldType::kRaster, FieldType::kGUID, FieldType::kGlobalID, FieldType::kXML}) {
       if (field.length == 0 && table.HasField(field.name, type)) field.type = type;
     }
+    // GDAL reads no alias of the identifier and the shape field.
+    if (field.type != FieldType::kOID && field.type != FieldType::kGeometry) continue;
+    const std::optional<std::string> alias = table.AliasOf(field.name, field.type);
+    if (alias && !alias->empty()) field.alias = *alias;
   }
 }
 

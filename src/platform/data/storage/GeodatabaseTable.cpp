@@ -19,6 +19,23 @@ std::string Spelling(const std::string& name) {
   return bytes;
 }
 
+/// The text that a spelling at `at` in `bytes` gives; pairs of surrogates join.
+std::string Spelled(const std::string& bytes, size_t at) {
+  const size_t units = ReadLittleEndian(bytes, at, 1);
+  std::u32string characters;
+  for (size_t unit = 0; unit < units; ++unit) {
+    const auto code = static_cast<char32_t>(ReadLittleEndian(bytes, at + 1 + 2 * unit, 2));
+    const bool joins = code >= 0xDC00 && code < 0xE000 && !characters.empty() &&
+                       characters.back() >= 0xD800 && characters.back() < 0xDC00;
+    if (joins) {
+      characters.back() = 0x10000 + ((characters.back() - 0xD800) << 10) + (code - 0xDC00);
+    } else {
+      characters += code;
+    }
+  }
+  return EncodeUtf8(characters);
+}
+
 }  // namespace
 
 std::string GeodatabaseTable::StemOf(const std::string& geodatabase, const std::string& table) {
@@ -62,6 +79,13 @@ std::optional<GeodatabaseTable::Place> GeodatabaseTable::Find(const std::string&
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> GeodatabaseTable::AliasOf(const std::string& name,
+                                                     FieldType type) const {
+  const std::optional<Place> place = Find(name, type);
+  if (!place) return std::nullopt;
+  return Spelled(descriptions_, place->alias);
 }
 
 void GeodatabaseTable::Relabel(const std::string& name, FieldType from, FieldType to) {

@@ -21,6 +21,8 @@ class GeodatabaseTable {
   GeodatabaseTable(const std::filesystem::path& geodatabase, const std::string& stem);
 
   bool HasField(const std::string& name, FieldType type) const { return !!Find(name, type); }
+  /// The alias stored with the field, empty when it has none; none when there is no such field.
+  std::optional<std::string> AliasOf(const std::string& name, FieldType type) const;
   /// Changes only the label. The two types must be stored alike.
   void Relabel(const std::string& name, FieldType from, FieldType to);
   /// Of a table without rows only: the descriptions grow or shrink, and rows would have to move.

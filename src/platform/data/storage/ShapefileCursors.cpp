@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <deque>
 
 #include "platform/data/storage/DbaseTable.h"
@@ -9,6 +11,38 @@
 namespace vantorel {
 namespace {
 
+/// Names of the two code pages that are most often taken for each other, in capitals and without
+/// blanks, hyphens and underscores. GDAL knows only some of them, and hands over the bytes of a
+/// table that gives another as they are.
+constexpr std::array kLatin1Names{"ISO88591", "88591", "LATIN1", "L1", "CP819", "IBM819", "28591"};
+constexpr std::array kWindows1252Names{"1252",     "CP1252", "WINDOWS1252",
+                                       "ANSI1252", "MSANSI", "ANSI"};
+
+/// The first line of a .cpg file, as GDAL reads it, in the form of the names above.
+std::string NameKey(const std::string& named) {
+  std::string key;
+  for (char c : named.substr(0, named.find_first_of("\r\n"))) {
+    if (c != ' ' && c != '-' && c != '_')
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
+/// GDAL's name for the code page of the table's texts; empty when the table names none that is
+/// known here or to GDAL.
+std::string CodePageOf(const Shapefile& shapefile, OGRLayer& layer) {
+  const char* reported = layer.GetMetadataItem("SOURCE_ENCODING", "SHAPEFILE");
+  const std::string byGdal = reported ? reported : "";
+  if (!shapefile.parts().Has(".cpg")) {
+    // GDAL calls the language driver that says "ANSI" ISO-8859-1.
+    return byGdal == CPL_ENC_ISO8859_1 ? "CP1252" : byGdal;
+  }
+  const std::string named = NameKey(ReadFile(shapefile.parts()[".cpg"]));
+  if (std::ranges::find(kLatin1Names, named) != kLatin1Names.end()) return CPL_ENC_ISO8859_1;
+  if (std::ranges::find(kWindows1252Names, named) != kWindows1252Names.end()) return "CP1252";
+  return byGdal;
+}
+
 /// The columns of a shapefile's table that a cursor writes, and the cells that its values become.
 class TableColumns {
  public:
@@ -18,9 +52,7 @@ class TableColumns {
   TableColumns(const Shapefile& shapefile, const std::vector<int>& fields)
       : table_(shapefile.parts()[".dbf"]), columns_(table_.columns()) {
     const OpenLayer source = shapefile.OpenUnchanged();
-    const char* codePage = source->GetMetadataItem("SOURCE_ENCODING", "SHAPEFILE");
-    codePage_ = codePage ? codePage : "";
-    if (codePage_ == CPL_ENC_ISO8859_1) codePage_ = "CP1252";  // GDAL's word for "ANSI".
+    codePage_ = CodePageOf(shapefile, *source.layer);
     if (std::filesystem::exists(shapefile.parts().UnfinishedIndex())) {
       table_.IgnoreRowsFrom(source->GetFeatureCount());
     }
