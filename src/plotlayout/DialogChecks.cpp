@@ -284,6 +284,12 @@ NewOutput frmPlotLayout::ReadNewOutput() {
   Require(target.workspace.has_value(), txtOutput,
           {"Specified Directory does not exist!",
            "--> Directory = '" + target.workspacePath + "'" + advice});
+  // Before the files that the name would take are looked for, which the system refuses to do for
+  // too long a name.
+  if (!target.classExists) {
+    const std::string tooLong = target.workspace->NameLengthRefusal(target.className);
+    Require(tooLong.empty(), txtOutput, {"Specified filename is too long!", tooLong + advice});
+  }
   // A file that the shapefile would need is there, or one that it cannot be created beside.
   const std::string taken =
       target.classExists ? target.className : target.workspace->FileInTheWay(target.className);

@@ -136,8 +136,20 @@ TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
   WriteBytes(folder / "Lone.dbf", "");
   const std::string exists = "Specified filename already exists!\r\n\r\n--> Workspace = '" +
                              folder.path() + "'\r\n--> Filename = '";
+  const std::string tooLong =
+      "Specified filename is too long!\r\n\r\nA shapefile's name may have 240 bytes at most, for "
+      "the names of its parts to stay within the 255 bytes of a file's name.\r\n\r\nPlease "
+      "specify a new filename for the Stand Points feature class...";
   const std::pair<std::string, User::TextMatcher> cases[] = {
       {"Stands.shp", exists + "Stands.shp" + advice},
+      {std::string(241, 'p') + ".shp", tooLong},
+      // The first whose metadata's name is too long for the system to look for.
+      {std::string(248, 'p') + ".shp", tooLong},
+      {std::string(252, 'p'), tooLong},
+      {std::string(251, 'p') + ".shp", tooLong},
+      {std::string(255, 'p'), tooLong},
+      {std::string(256, 'p') + ".shp", tooLong},
+      {std::string(300, 'p'), tooLong},
       {"Left.shp", exists + "Left.shp.xml" + advice},
       {"Lone", exists + "Lone.dbf" + advice},
       {"gone/Plots.shp", missing + folder / "gone" + advice},
@@ -159,6 +171,16 @@ TEST_F(PlotDialogOK, RefusesAnOutputThatCannotBeCreated) {
   dialog.Click("cmdOK");
   EXPECT_EQ(dialog.BackColor("txtOutput"), kYellow);
   EXPECT_THAT(TakeErrorLog(), HasSubstr("Broken.gdb"));
+}
+
+TEST_F(PlotDialogOK, ANewShapefileMayHaveANameOf240Bytes) {
+  AddStands();
+  const std::string name(240, 'p');
+  const Ui dialog = OpenComplete();
+  dialog.Paste("txtOutput", folder / (name + ".shp"));
+  dialog.Click("cmdOK");
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_THAT(ReadLayer(folder / (name + ".shp")).Column("PlotID"), Not(IsEmpty()));
 }
 
 TEST_F(PlotDialogOK, RefusesDataThatLieInNoKnownSystem) {

@@ -130,6 +130,26 @@ TEST_F(Conversion, AFileThatCannotBeWrittenIsAFailureAndTheOldOneStays) {
   EXPECT_EQ(ReadBytes(output), "old");
 }
 
+TEST_F(Conversion, AFileOfTheLongestNamesIsWrittenAndOverwritten) {
+  WaypointParameters request = Request({{PointWkt(1, 2), {"A"}}, {PointWkt(3, 4), {"B"}}});
+  request.standIdField = request.elevationField = std::nullopt;
+  const std::string a = "A,0200.000000,0100.000000,0.0,;<ICON = 9>,\r\n";
+  const std::string b = "B,0400.000000,0300.000000,0.0,;<ICON = 9>,\r\n";
+  for (const size_t length : {254, 255}) {
+    SCOPED_TRACE(length);
+    request.outputPath = folder / (std::string(length - 4, 'w') + ".way");
+    request.layer->Select({});
+    EXPECT_THAT(Run(request), HasSubstr("All Points Converted [n = 2]"));
+    EXPECT_EQ(ReadBytes(request.outputPath), a + b);
+
+    request.convertAll = false;
+    request.layer->Select({1});
+    EXPECT_THAT(Run(request), HasSubstr("Selected Points Converted [n = 1 of 2]"));
+    EXPECT_EQ(ReadBytes(request.outputPath), b);
+    request.convertAll = true;
+  }
+}
+
 TEST_F(Conversion, TheReportListsEveryChoiceAndEscapesNames) {
   WaypointParameters request = Request({{PointWkt(1, 2), {"A"}}}, kUtm16, "{Plots}.shp");
   request.elevationField.reset();

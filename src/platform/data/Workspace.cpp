@@ -104,6 +104,11 @@ std::string Workspace::FileInTheWay(const std::string& name) const {
   return fs::exists(metadata) ? metadata.filename().string() : std::string();
 }
 
+std::string Workspace::NameLengthRefusal(const std::string& name) const {
+  if (!IsFileSystem()) return {};
+  return ShapefileParts(path_, WithoutExtension(*this, name)).NameLengthRefusal();
+}
+
 FeatureClassPtr Workspace::OpenFeatureClass(const std::string& name) const {
   const std::string storedName = StoredClassName(*this, name);
   std::weak_ptr<StoredClass>& held = HeldClass(*this, storedName);

@@ -62,6 +62,9 @@ class Workspace {
   /// is none: a table of that name, or metadata left behind. Empty when there is no such file, and
   /// in a geodatabase.
   std::string FileInTheWay(const std::string& name) const;
+  /// In a folder, why no shapefile of that name can be created: the names of its files would be
+  /// too long. Empty when they fit, and in a geodatabase. Never fails, however long the name.
+  std::string NameLengthRefusal(const std::string& name) const;
 
   /// While a class is held, opening it again gives the same object.
   FeatureClassPtr OpenFeatureClass(const std::string& name) const;

@@ -11,7 +11,8 @@ namespace vantorel {
 inline constexpr char kPathSeparator = '/';
 /// The most bytes that one name in a folder may have.
 inline constexpr size_t kLongestFileName = 255;
-/// ReplaceFile writes the new content beside the path first, under a name this much longer.
+/// ReplaceFile writes the new content beside the path first, under a name this much longer. Where
+/// that would be too long, the name is cut short before it grows.
 inline constexpr size_t kReplacementNameGrowth = 7;
 
 std::string ReadFile(const std::string& path);

@@ -88,22 +88,6 @@ void CreateEmptyShapes(const std::string& file, const Fields& fields, const std:
   }
 }
 
-/// A shapefile's parts take longer names than its .shp file: its metadata is replaced by way of a
-/// file such as "Plots.shp.xml.aB3xYz", and an append's new index waits as "Plots.shx.unfinished".
-/// Refuses a name that leaves one of them too long for the folder.
-void RequireRoomForPartNames(const ShapefileParts& parts, const std::string& name,
-                             const std::string& subject) {
-  const size_t longest =
-      std::max(parts.Metadata().filename().string().size() + kReplacementNameGrowth,
-               parts.UnfinishedIndex().filename().string().size());
-  const size_t room = kLongestFileName - (longest - name.size());
-  if (name.size() <= room) return;
-  throw DataError("create", subject,
-                  "A shapefile's name may have " + std::to_string(room) +
-                      " bytes at most, for the names of its parts to stay within the " +
-                      std::to_string(kLongestFileName) + " bytes of a file's name.");
-}
-
 class ShapefileFolder final : public Format {
  public:
   std::vector<DatasetName> List(const std::string& path) const override {
@@ -130,7 +114,9 @@ class ShapefileFolder final : public Format {
   void Create(const Workspace& workspace, const FeatureClassDefinition& definition) const override {
     const ShapefileParts parts(workspace.path(), definition.name);
     const std::string path = parts[".shp"];
-    RequireRoomForPartNames(parts, definition.name, path);
+    if (const std::string refusal = parts.NameLengthRefusal(); !refusal.empty()) {
+      throw DataError("create", path, refusal);
+    }
     const Staging staging(workspace.path(), path);
     if (fs::exists(parts.Metadata())) {
       throw DataError("create", path, "'" + parts.Metadata().string() + "' is in the way.");

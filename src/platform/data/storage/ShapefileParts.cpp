@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/os/Files.h"
 #include "platform/os/Text.h"
 
 namespace vantorel {
@@ -24,6 +25,18 @@ bool ShapefileParts::Has(const std::string& extension) const {
 
 fs::path ShapefileParts::Metadata() const {
   return Has(".shp.xml") ? (*this)[".shp.xml"] : (*this)[".shp"] += ".xml";
+}
+
+/// A shapefile's parts take longer names than its .shp file: its metadata is replaced by way of a
+/// file such as "Plots.shp.xml.aB3xYz", and an append's new index waits as "Plots.shx.unfinished".
+std::string ShapefileParts::NameLengthRefusal() const {
+  const size_t longest = std::max(Metadata().filename().string().size() + kReplacementNameGrowth,
+                                  UnfinishedIndex().filename().string().size());
+  const size_t room = kLongestFileName - (longest - name_.size());
+  if (name_.size() <= room) return {};
+  return "A shapefile's name may have " + std::to_string(room) +
+         " bytes at most, for the names of its parts to stay within the " +
+         std::to_string(kLongestFileName) + " bytes of a file's name.";
 }
 
 void ShapefileParts::RemoveSpatialIndexes() const { Remove({".sbn", ".sbx", ".qix"}); }

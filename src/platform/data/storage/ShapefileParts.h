@@ -22,6 +22,9 @@ class ShapefileParts {
   /// Where an append's new .shx file waits while the shapes and the table are replaced. If it is
   /// found there, those two may end in features that were never added.
   std::filesystem::path UnfinishedIndex() const { return (*this)[".shx"].string() + ".unfinished"; }
+  /// Why no shapefile of this name can be created: one of its parts would have too long a name for
+  /// the folder. Empty when they all fit. Never fails, however long the name.
+  std::string NameLengthRefusal() const;
 
   /// Indexes are derived from the data, and a stale one would hide features from other software.
   void RemoveSpatialIndexes() const;
