@@ -149,7 +149,20 @@ void GeodatabaseEdit::Commit(std::int64_t addedRows) {
 
 /// Closes the gaps that moved rows have left. That also renews the table's header, whose sizes
 /// GDAL leaves stale after an update (its issue 9388), to the dismay of other readers.
+///
+/// GDAL removes a table's indexes as it compacts it, yet they still hold: compacting moves rows but
+/// keeps their identifiers, and an index speaks of identifiers only.
 void GeodatabaseEdit::Repack() {
+  const fs::path aside = staging_ / "indexes";
+  std::error_code failure;
+  fs::create_directory(aside, failure);
+  staging_.Check(failure);
+  for (const auto& entry : fs::directory_iterator(copy_)) {
+    if (!IsIndex(entry.path())) continue;
+    fs::create_hard_link(entry, aside / entry.path().filename(), failure);
+    staging_.Check(failure);
+  }
+
   GDALDatasetUniquePtr dataset = OpenWithSystemTables(copy_, Access::kUpdate);
   const auto repack = [&](const std::string& table) {
     if (AskDriver(*dataset, "REPACK", table) == "false") {
@@ -161,6 +174,15 @@ void GeodatabaseEdit::Repack() {
   const GdalWatch watch("write", subject_);
   dataset.reset();
   watch.Check();
+
+  for (const auto& entry : fs::directory_iterator(aside)) {
+    const fs::path index = copy_ / entry.path().filename();
+    if (fs::exists(index)) continue;
+    fs::rename(entry, index, failure);
+    staging_.Check(failure);
+  }
+  fs::remove_all(aside, failure);
+  staging_.Check(failure);
 }
 
 /// Every old row must read back with its identifier, its shape and all but the changed fields.
