@@ -321,6 +321,82 @@ class CatalogIndexes : public GeodatabaseEditing {
   std::string byName;
 };
 
+/// A layout into a new class, at the top or in a feature dataset; adding rows to a class; writing
+/// its metadata; adding a field and filling it; deleting a class.
+struct CatalogChange {
+  std::string name;
+  std::function<void(const Workspace&)> make;
+  /// The items keep their rows, and so every index on them still holds.
+  bool keepsItems;
+};
+
+void AddPlots(FeatureClass& plots) {
+  const auto cursor = plots.Insert({});
+  for (double x : {10.0, 20.0}) cursor->InsertFeature({x, 5}, {});
+  cursor->Close();
+}
+
+Fields PlotFields(const char* shapeAlias) {
+  return {{.name = "OBJECTID", .type = FieldType::kOID},
+          {.name = "Shape",
+           .alias = shapeAlias,
+           .type = FieldType::kGeometry,
+           .geometry = {GeometryType::kPoint, SpatialReference::FromCode(26915)}}};
+}
+
+TEST_F(CatalogIndexes, EveryListedIndexIsThereAndFindsEveryItem) {
+  const std::vector<CatalogChange> changes{
+      {"layout",
+       [](const Workspace& workspace) {
+         AddPlots(*workspace.CreateFeatureClass({"Plots", PlotFields("Plot centre")}));
+       },
+       false},
+      {"layout in a feature dataset",
+       [](const Workspace& workspace) {
+         AddPlots(*workspace.CreateFeatureClass({"Plots", PlotFields(""), "Cruise"}));
+       },
+       false},
+      {"rows", [](const Workspace& workspace) { AddPlots(*workspace.OpenFeatureClass("Points")); },
+       true},
+      {"metadata",
+       [](const Workspace& workspace) {
+         workspace.OpenFeatureClass("Stands")->WriteMetadata("<metadata>Cruise 2024</metadata>");
+       },
+       true},
+      {"a filled field",
+       [](const Workspace& workspace) { AddAndFillRemark(*workspace.OpenFeatureClass("Stands")); },
+       true},
+      {"deletion", [](const Workspace& workspace) { workspace.DeleteFeatureClass("Points"); },
+       false},
+  };
+  for (const CatalogChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    const std::string copy = folder / ("Forest, " + change.name + ".gdb");
+    std::filesystem::copy(geodatabase, copy);
+    const auto listedBefore = ListedIndexFiles(copy);
+
+    change.make(Workspace::Open(WorkspaceKind::kFileGeodatabase, copy));
+
+    auto listed = ListedIndexFiles(copy);
+    EXPECT_THAT(ListedButGone(copy), IsEmpty());
+    EXPECT_TRUE(listed.contains("a00000004.ItemsByName"));
+    for (const char* standIn : {"a00000004.ByType", "a00000006.ByType"}) {
+      EXPECT_EQ(listed.contains(standIn), change.keepsItems) << standIn;
+      if (std::filesystem::exists(copy + "/" + standIn + ".atx")) {
+        EXPECT_EQ(ReadBytes(copy + "/" + standIn + ".atx"), byName);
+      }
+      listed.emplace(standIn, "");
+    }
+    // Nothing else leaves the lists, but with the class that is deleted.
+    for (const auto& [index, file] : listedBefore) {
+      const std::string table = copy + "/" + index.substr(0, index.find('.')) + ".gdbtable";
+      EXPECT_TRUE(listed.contains(index) || !std::filesystem::exists(table)) << index;
+    }
+    ExpectEveryItemFoundByItsName(copy);
+    ExpectCatalogRead(copy);
+  }
+}
+
 TEST_F(CatalogIndexes, AnIndexOnUpdatedValuesFindsTheNewOnes) {
   const FeatureClassPtr featureClass = OpenFeatureClass(geodatabase + "/Points");
   const int remark = featureClass->AddField({.name = "Remark", .length = 20});
