@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/data/FeatureClass.h"
 #include "platform/data/storage/GeodatabaseTable.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Values = std::vector<Value>;
 
 template <class Number>
@@ -208,6 +210,246 @@ TEST_F(GeodatabaseEditing, ADateBefore1970IsReadToTheSecond) {
     const Value read = OpenFeatureClass(path)->Search()->Next()->values[2];
     EXPECT_EQ(FormatDateTime(std::get<DateTime>(read), "yyyy-mm-dd Hh:Nn:Ss"), date);
   }
+}
+
+/// An entry of a table's list of indexes, "a00000004.gdbindexes": a length in UTF-16 units and the
+/// name, 2 bytes, the kind (2 on attributes, 4 spatial, 16 on the identifier), 2 + 4 bytes, a
+/// length and the expression, 2 bytes. The names here are plain ASCII.
+struct ListedIndex {
+  std::string name;
+  std::uint32_t kind = 0;
+  std::string expression;
+};
+
+constexpr std::uint32_t kAttributeIndex = 2, kSpatialIndex = 4;
+
+std::string AsciiAt(const std::string& bytes, size_t& at) {
+  const auto units = NumberAt<std::uint32_t>(bytes, at);
+  std::string text;
+  for (size_t i = 0; i < units; ++i) text += bytes.at(at + 4 + 2 * i);
+  at += 4 + 2 * units;
+  return text;
+}
+
+std::string AsciiSpelled(const std::string& text) {
+  std::string bytes(4, '\0');
+  bytes[0] = static_cast<char>(text.size());
+  for (char c : text) bytes += {c, '\0'};
+  return bytes;
+}
+
+std::vector<ListedIndex> ListedIndexes(const std::string& list) {
+  const std::string bytes = ReadBytes(list);
+  std::vector<ListedIndex> indexes(NumberAt<std::uint32_t>(bytes, 0));
+  size_t at = 4;
+  for (ListedIndex& index : indexes) {
+    index.name = AsciiAt(bytes, at);
+    index.kind = NumberAt<std::uint32_t>(bytes, at + 2);
+    at += 12;
+    index.expression = AsciiAt(bytes, at);
+    at += 2;
+  }
+  EXPECT_EQ(at, bytes.size()) << list;
+  return indexes;
+}
+
+/// Adds an attribute index to a table's list, which it creates if need be.
+void ListIndex(const std::string& list, const std::string& name, const std::string& field) {
+  std::string bytes = std::filesystem::exists(list) ? ReadBytes(list) : std::string(4, '\0');
+  ++bytes[0];
+  bytes += AsciiSpelled(name) + std::string{0, 0, kAttributeIndex, 0, 0, 0, 0, 0, 1, 0, 0, 0} +
+           AsciiSpelled(field) + std::string(2, '\0');
+  WriteBytes(list, bytes);
+}
+
+/// The indexes that a geodatabase lists, as "a00000004.ItemsByName", with the file of each.
+std::map<std::string, std::string> ListedIndexFiles(const std::string& geodatabase) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(geodatabase)) {
+    if (entry.path().extension() != ".gdbindexes") continue;
+    const std::string stem = entry.path().stem();
+    for (const ListedIndex& index : ListedIndexes(entry.path())) {
+      if (index.kind == kAttributeIndex) {
+        files[stem + "." + index.name] = stem + "." + index.name + ".atx";
+      } else if (index.kind == kSpatialIndex) {
+        files[stem + "." + index.name] = stem + ".spx";
+      }
+    }
+  }
+  return files;
+}
+
+GDALDatasetUniquePtr OpenCatalog(const std::string& geodatabase) {
+  const char* options[] = {"LIST_ALL_TABLES=YES", nullptr};
+  return GDALDatasetUniquePtr(
+      GDALDataset::Open(geodatabase.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, options));
+}
+
+std::vector<std::string> ListedButGone(const std::string& geodatabase) {
+  std::vector<std::string> gone;
+  for (const auto& [index, file] : ListedIndexFiles(geodatabase)) {
+    if (!std::filesystem::exists(geodatabase + "/" + file)) gone.push_back(index);
+  }
+  return gone;
+}
+
+/// GDAL looks a name up in the index, and so misses an item that it lacks.
+void ExpectEveryItemFoundByItsName(const std::string& geodatabase) {
+  const auto dataset = OpenCatalog(geodatabase);
+  OGRLayer& items = *dataset->GetLayerByName("GDB_Items");
+  std::vector<std::pair<GIntBig, std::string>> names;
+  for (const auto& row : items)
+    names.emplace_back(row->GetFID(), row->GetFieldAsString("PhysicalName"));
+  EXPECT_GE(names.size(), 4u);
+  for (const auto& [id, name] : names) {
+    if (name.empty()) continue;
+    items.SetAttributeFilter(("PhysicalName = '" + name + "'").c_str());
+    std::vector<GIntBig> found;
+    for (const auto& row : items) found.push_back(row->GetFID());
+    EXPECT_THAT(found, ElementsAre(id)) << name;
+  }
+}
+
+/// Every row of the catalog's tables and of the classes reads.
+void ExpectCatalogRead(const std::string& geodatabase) {
+  CPLErrorReset();
+  const auto dataset = OpenCatalog(geodatabase);
+  for (int i = 0; i < dataset->GetLayerCount(); ++i) {
+    OGRLayer& layer = *dataset->GetLayer(i);
+    GIntBig count = 0;
+    for (const auto& row : layer) count += row != nullptr;
+    EXPECT_EQ(count, layer.GetFeatureCount()) << layer.GetName();
+  }
+  EXPECT_EQ(CPLGetLastErrorType(), CE_None) << CPLGetLastErrorMsg();
+}
+
+class CatalogIndexes : public GeodatabaseEditing {
+ protected:
+  /// GDAL builds the catalog's index on names. It cannot build those on GUIDs, and throws one
+  /// away unread as soon as it adds a row: a copy of the index on names, listed as one on the
+  /// items' types, stands in for it, and so for the relationships' types.
+  CatalogIndexes() {
+    // A class deleted earlier has left gaps in the catalog, which an edit closes.
+    WriteLayer(geodatabase + "/Gone", {"Point", {}});
+    // GDAL writes no spatial index for fewer than two rows.
+    WriteLayer(geodatabase + "/Points",
+               {"Point", {"Name:String(8)"}, {{PointWkt(1, 2), {"P1"}}, {PointWkt(3, 4), {"P2"}}}});
+    {
+      const auto dataset = Open(GDAL_OF_UPDATE);
+      for (int i = 0; i < dataset->GetLayerCount(); ++i) {
+        if (dataset->GetLayer(i)->GetName() == std::string("Gone")) dataset->DeleteLayer(i);
+      }
+      dataset->ExecuteSQL("CREATE INDEX ItemsByName ON GDB_Items(PhysicalName)", nullptr, nullptr);
+    }
+    byName = ReadBytes(geodatabase + "/a00000004.ItemsByName.atx");
+    for (const std::string stem : {"a00000004", "a00000006"}) {
+      ListIndex(geodatabase + "/" + stem + ".gdbindexes", "ByType", "Type");
+      WriteBytes(geodatabase + "/" + stem + ".ByType.atx", byName);
+    }
+  }
+
+  std::string byName;
+};
+
+/// A layout into a new class, at the top or in a feature dataset; adding rows to a class; writing
+/// its metadata; adding a field and filling it; deleting a class.
+struct CatalogChange {
+  std::string name;
+  std::function<void(const Workspace&)> make;
+  /// The items keep their rows, and so every index on them still holds.
+  bool keepsItems;
+};
+
+void AddPlots(FeatureClass& plots) {
+  const auto cursor = plots.Insert({});
+  for (double x : {10.0, 20.0}) cursor->InsertFeature({x, 5}, {});
+  cursor->Close();
+}
+
+Fields PlotFields(const char* shapeAlias) {
+  return {{.name = "OBJECTID", .type = FieldType::kOID},
+          {.name = "Shape",
+           .alias = shapeAlias,
+           .type = FieldType::kGeometry,
+           .geometry = {GeometryType::kPoint, SpatialReference::FromCode(26915)}}};
+}
+
+TEST_F(CatalogIndexes, EveryListedIndexIsThereAndFindsEveryItem) {
+  const std::vector<CatalogChange> changes{
+      {"layout",
+       [](const Workspace& workspace) {
+         AddPlots(*workspace.CreateFeatureClass({"Plots", PlotFields("Plot centre")}));
+       },
+       false},
+      {"layout in a feature dataset",
+       [](const Workspace& workspace) {
+         AddPlots(*workspace.CreateFeatureClass({"Plots", PlotFields(""), "Cruise"}));
+       },
+       false},
+      {"rows", [](const Workspace& workspace) { AddPlots(*workspace.OpenFeatureClass("Points")); },
+       true},
+      {"metadata",
+       [](const Workspace& workspace) {
+         workspace.OpenFeatureClass("Stands")->WriteMetadata("<metadata>Cruise 2024</metadata>");
+       },
+       true},
+      {"a filled field",
+       [](const Workspace& workspace) { AddAndFillRemark(*workspace.OpenFeatureClass("Stands")); },
+       true},
+      {"deletion", [](const Workspace& workspace) { workspace.DeleteFeatureClass("Points"); },
+       false},
+  };
+  for (const CatalogChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    const std::string copy = folder / ("Forest, " + change.name + ".gdb");
+    std::filesystem::copy(geodatabase, copy);
+    const auto listedBefore = ListedIndexFiles(copy);
+
+    change.make(Workspace::Open(WorkspaceKind::kFileGeodatabase, copy));
+
+    auto listed = ListedIndexFiles(copy);
+    EXPECT_THAT(ListedButGone(copy), IsEmpty());
+    EXPECT_TRUE(listed.contains("a00000004.ItemsByName"));
+    for (const char* standIn : {"a00000004.ByType", "a00000006.ByType"}) {
+      EXPECT_EQ(listed.contains(standIn), change.keepsItems) << standIn;
+      if (std::filesystem::exists(copy + "/" + standIn + ".atx")) {
+        EXPECT_EQ(ReadBytes(copy + "/" + standIn + ".atx"), byName);
+      }
+      listed.emplace(standIn, "");
+    }
+    // Nothing else leaves the lists, but with the class that is deleted.
+    for (const auto& [index, file] : listedBefore) {
+      const std::string table = copy + "/" + index.substr(0, index.find('.')) + ".gdbtable";
+      EXPECT_TRUE(listed.contains(index) || !std::filesystem::exists(table)) << index;
+    }
+    ExpectEveryItemFoundByItsName(copy);
+    ExpectCatalogRead(copy);
+  }
+}
+
+TEST_F(CatalogIndexes, AnIndexOnUpdatedValuesFindsTheNewOnes) {
+  const FeatureClassPtr featureClass = OpenFeatureClass(geodatabase + "/Points");
+  const int remark = featureClass->AddField({.name = "Remark", .length = 20});
+  Open(GDAL_OF_UPDATE)->ExecuteSQL("CREATE INDEX ByRemark ON Points(Remark)", nullptr, nullptr);
+
+  const auto cursor = featureClass->Update({remark});
+  while (const Feature* feature = cursor->Next()) {
+    cursor->UpdateFeature(Values{"plot " + std::to_string(feature->id)});
+  }
+  cursor->Close();
+
+  EXPECT_THAT(ListedButGone(geodatabase), IsEmpty());
+  EXPECT_TRUE(ListedIndexFiles(geodatabase).contains("a0000000b.ByRemark"));
+  const auto dataset = Open();
+  OGRLayer& points = *dataset->GetLayerByName("Points");
+  for (const GIntBig id : {1, 2}) {
+    points.SetAttributeFilter(("Remark = 'plot " + std::to_string(id) + "'").c_str());
+    std::vector<GIntBig> found;
+    for (const auto& row : points) found.push_back(row->GetFID());
+    EXPECT_THAT(found, ElementsAre(id));
+  }
+  ExpectEveryItemFoundByItsName(geodatabase);
+  ExpectCatalogRead(geodatabase);
 }
 
 }  // namespace

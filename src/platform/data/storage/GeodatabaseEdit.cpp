@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/data/storage/GeodatabaseIndexes.h"
 #include "platform/data/storage/GeodatabaseTable.h"
 #include "platform/os/Files.h"
+#include "platform/os/Text.h"
 
 namespace vantorel {
 namespace {
@@ -20,6 +22,12 @@ GDALDatasetUniquePtr OpenWithSystemTables(const fs::path& geodatabase, Access ac
 
 bool IsIndex(const fs::path& file) {
   return file.extension() == ".atx" || file.extension() == ".spx";
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code missingA, missingB;
+  const auto sizeA = fs::file_size(a, missingA), sizeB = fs::file_size(b, missingB);
+  return !missingA && !missingB && sizeA == sizeB && ReadFile(a) == ReadFile(b);
 }
 
 std::string WkbOf(const OGRFeature& row) {
@@ -132,6 +140,7 @@ void GeodatabaseEdit::Commit(std::int64_t addedRows) {
   Repack();
 
   staging_.RequireUnchanged();
+  KeepDeclaredIndexes();
   if (change_ == Change::kCreateTable) {
     const OpenLayer readsBack(OpenWithSystemTables(copy_, Access::kRead), table_);
   } else if (change_ != Change::kDeleteTable) {
@@ -149,7 +158,20 @@ void GeodatabaseEdit::Commit(std::int64_t addedRows) {
 
 /// Closes the gaps that moved rows have left. That also renews the table's header, whose sizes
 /// GDAL leaves stale after an update (its issue 9388), to the dismay of other readers.
+///
+/// GDAL removes a table's indexes as it compacts it, yet they still hold: compacting moves rows but
+/// keeps their identifiers, and an index speaks of identifiers only.
 void GeodatabaseEdit::Repack() {
+  const fs::path aside = staging_ / "indexes";
+  std::error_code failure;
+  fs::create_directory(aside, failure);
+  staging_.Check(failure);
+  for (const auto& entry : fs::directory_iterator(copy_)) {
+    if (!IsIndex(entry.path())) continue;
+    fs::create_hard_link(entry, aside / entry.path().filename(), failure);
+    staging_.Check(failure);
+  }
+
   GDALDatasetUniquePtr dataset = OpenWithSystemTables(copy_, Access::kUpdate);
   const auto repack = [&](const std::string& table) {
     if (AskDriver(*dataset, "REPACK", table) == "false") {
@@ -161,6 +183,15 @@ void GeodatabaseEdit::Repack() {
   const GdalWatch watch("write", subject_);
   dataset.reset();
   watch.Check();
+
+  for (const auto& entry : fs::directory_iterator(aside)) {
+    const fs::path index = copy_ / entry.path().filename();
+    if (fs::exists(index)) continue;
+    fs::rename(entry, index, failure);
+    staging_.Check(failure);
+  }
+  fs::remove_all(aside, failure);
+  staging_.Check(failure);
 }
 
 /// Every old row must read back with its identifier, its shape and all but the changed fields.
@@ -190,26 +221,80 @@ void GeodatabaseEdit::VerifyRows(const std::string& table,
   if (!isSound) throw DataError("write", subject_, "The changed table did not read back right.");
 }
 
+/// Readers take every index that a table lists for present and true. GDAL removes those that it
+/// cannot keep up to date, on GUIDs, and lists them still. Where the fields and the rows that such
+/// an index orders are as they were, the original still holds and comes back; otherwise the index
+/// leaves the list, and readers scan the table instead.
+void GeodatabaseEdit::KeepDeclaredIndexes() {
+  const std::string itemsStem = GeodatabaseTable::StemOf(original_, GeodatabaseTable::kItems);
+  std::vector<fs::path> lists;
+  for (const auto& entry : fs::directory_iterator(copy_)) {
+    if (entry.path().extension() == ".gdbindexes") lists.push_back(entry.path());
+  }
+  for (const fs::path& list : lists) {
+    const std::string stem = list.stem().string();
+    const std::optional<std::vector<std::string>> changed = FieldsChangedIn(stem, itemsStem);
+    const auto holdsStill = [&](const DeclaredIndex& index) {
+      const std::optional<std::string> field = IndexedField(index.expression);
+      const auto isField = [&](const std::string& name) { return EqualsNoCase(name, *field); };
+      return changed && field && std::ranges::none_of(*changed, isField) &&
+             fs::exists(original_ / *index.file);
+    };
+    // GDAL lists a spatial index from the start, and writes it once the table holds two rows:
+    // listed, it is made when the rows come.
+    const auto isAwaited = [&](const DeclaredIndex& index) {
+      return index.kind == IndexKind::kSpatial && GeodatabaseTable(copy_, stem).rowCount() < 2;
+    };
+    const std::vector<DeclaredIndex> listed = ReadDeclaredIndexes(list, subject_);
+    std::vector<DeclaredIndex> kept;
+    for (const DeclaredIndex& index : listed) {
+      const bool isThere = !index.file || fs::exists(copy_ / *index.file);
+      if (!isThere && holdsStill(index)) {
+        Link(original_ / *index.file, copy_ / *index.file);
+      } else if (!isThere && !isAwaited(index)) {
+        continue;
+      }
+      kept.push_back(index);
+    }
+    if (kept.size() < listed.size()) WriteDeclaredIndexes(list, kept);
+  }
+}
+
+/// The fields in which a table's rows may differ from the original's, as the reading back checks;
+/// none when rows may have come or gone.
+std::optional<std::vector<std::string>> GeodatabaseEdit::FieldsChangedIn(
+    const std::string& stem, const std::string& itemsStem) const {
+  const bool keepsRows = change_ == Change::kUpdateRows || change_ == Change::kAddField;
+  if (stem == stem_) return keepsRows ? std::optional(updatedFields_) : std::nullopt;
+  if (stem == itemsStem) {
+    if (change_ == Change::kCreateTable || change_ == Change::kDeleteTable) return std::nullopt;
+    return std::vector<std::string>{"Definition"};
+  }
+  for (const char* extension : {".gdbtable", ".gdbtablx"}) {
+    if (!SameBytes(copy_ / (stem + extension), original_ / (stem + extension))) return std::nullopt;
+  }
+  return std::vector<std::string>{};
+}
+
 void GeodatabaseEdit::LinkOtherFiles() {
   for (const auto& entry : fs::directory_iterator(copy_)) {
     if (entry.path().extension() == ".freelist") fs::remove(entry.path());
   }
-  // GDAL drops the indexes that it cannot build, those on GUIDs. Over the same rows they still
-  // hold.
-  const bool keepsIndexes = change_ == Change::kUpdateRows || change_ == Change::kAddField;
   for (const auto& entry : fs::directory_iterator(original_)) {
     const fs::path link = copy_ / entry.path().filename();
     if (!staging_.IsWatched(entry) && fs::exists(link)) {
       throw DataError("write", subject_, "'" + entry.path().string() + "' is in the way.");
     }
-    if (fs::exists(link) || (staging_.IsWatched(entry) && !(keepsIndexes && IsIndex(link))))
-      continue;
-    const auto asItIs = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
-    std::error_code failure;
-    fs::create_hard_link(entry, link, failure);
-    if (failure) fs::copy(entry, link, asItIs, failure);
-    staging_.Check(failure);
+    if (!fs::exists(link) && !staging_.IsWatched(entry)) Link(entry, link);
   }
+}
+
+void GeodatabaseEdit::Link(const fs::path& original, const fs::path& link) const {
+  const auto asItIs = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+  std::error_code failure;
+  fs::create_hard_link(original, link, failure);
+  if (failure) fs::copy(original, link, asItIs, failure);
+  staging_.Check(failure);
 }
 
 /// GDAL makes some files anew. Those of a new table are to be shared like the catalog.

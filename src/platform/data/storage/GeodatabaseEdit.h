@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ class GeodatabaseEdit {
   void Repack();
   void VerifyRows(const std::string& table, const std::vector<std::string>& changedFields,
                   std::int64_t addedRows) const;
+  void KeepDeclaredIndexes();
+  std::optional<std::vector<std::string>> FieldsChangedIn(const std::string& stem,
+                                                          const std::string& itemsStem) const;
   void LinkOtherFiles();
+  void Link(const std::filesystem::path& original, const std::filesystem::path& link) const;
   void KeepAccess() const;
 
   std::filesystem::path original_;
