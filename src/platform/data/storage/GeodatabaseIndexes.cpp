@@ -46,20 +46,9 @@ class ListReader {
   std::string Text() {
     const size_t units = Number();
     Require(2 * units);
-    std::u32string characters;
-    for (size_t i = 0; i < units; ++i) {
-      char32_t unit = static_cast<char32_t>(ReadLittleEndian(bytes_, at_ + 2 * i, 2));
-      const bool isPair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < units;
-      const char32_t low =
-          isPair ? static_cast<char32_t>(ReadLittleEndian(bytes_, at_ + 2 * i + 2, 2)) : 0;
-      if (isPair && low >= 0xDC00 && low < 0xE000) {
-        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-        ++i;
-      }
-      characters += unit;
-    }
+    std::string text = ReadUtf16LittleEndian(bytes_, at_, units);
     at_ += 2 * units;
-    return EncodeUtf8(characters);
+    return text;
   }
 
  private:

@@ -19,21 +19,9 @@ std::string Spelling(const std::string& name) {
   return bytes;
 }
 
-/// The text that a spelling at `at` in `bytes` gives; pairs of surrogates join.
+/// The text of a spelling at `at` in `bytes`.
 std::string Spelled(const std::string& bytes, size_t at) {
-  const size_t units = ReadLittleEndian(bytes, at, 1);
-  std::u32string characters;
-  for (size_t unit = 0; unit < units; ++unit) {
-    const auto code = static_cast<char32_t>(ReadLittleEndian(bytes, at + 1 + 2 * unit, 2));
-    const bool joins = code >= 0xDC00 && code < 0xE000 && !characters.empty() &&
-                       characters.back() >= 0xD800 && characters.back() < 0xDC00;
-    if (joins) {
-      characters.back() = 0x10000 + ((characters.back() - 0xD800) << 10) + (code - 0xDC00);
-    } else {
-      characters += code;
-    }
-  }
-  return EncodeUtf8(characters);
+  return ReadUtf16LittleEndian(bytes, at + 1, ReadLittleEndian(bytes, at, 1));
 }
 
 }  // namespace
