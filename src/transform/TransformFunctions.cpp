@@ -30,8 +30,11 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
   if (!from || !to || from->factoryCode() == to->factoryCode()) return {};
 
   Map& map = context.document.focusMap;
+  // Locating the data costs a projection of their extent, which an empty memory can spare.
+  const std::optional<DataPlace> place =
+      ReturnTransformsInMemory(map).empty() ? std::nullopt : PlaceOfData(converted, location);
   const RememberedTransform remembered =
-      ReturnTransformFromMemory(from, to, map, kName1, kName2, PlaceOfData(converted, location));
+      ReturnTransformFromMemory(from, to, map, kName1, kName2, place);
   if (remembered.choice.transformation) return remembered.choice;
 
   const RankedTransforms ranked = ReviewAndSortTransforms_ReturnList(converted, to, location);
