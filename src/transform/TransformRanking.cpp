@@ -87,6 +87,13 @@ bool AreaHolds(const TransformCatalogRow& row, XY degrees) {
   return eastward <= width && row.LatStart <= degrees.y && degrees.y <= row.LatEnd;
 }
 
+/// The data that the ranking locates, unless it is given their location.
+const FeatureClass* LocatedDataset(const TransformSide& side,
+                                   const std::optional<Point>& location) {
+  const FeatureLayer* layer = location ? nullptr : FeatureLayerOf(side);
+  return layer ? &layer->featureClass() : nullptr;
+}
+
 RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
                       const std::optional<Point>& location) {
   const std::optional<DataPlace> place = PlaceOfData(dataset, location);
@@ -126,8 +133,7 @@ std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
 
 std::optional<DataPlace> PlaceOfData(const TransformSide& side,
                                      const std::optional<Point>& location) {
-  const FeatureLayer* layer = location ? nullptr : FeatureLayerOf(side);
-  return PlaceOfData(layer ? &layer->featureClass() : nullptr, location);
+  return PlaceOfData(LocatedDataset(side, location), location);
 }
 
 bool CanTransformAt(const GeoTransformationPtr& transformation, const DataPlace& place) {
@@ -175,8 +181,7 @@ RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
     if (candidates.list.empty()) {
       return {.message = "<-- No Known Transformations for these two GCSs -->"};
     }
-    const FeatureLayer* layer = location ? nullptr : FeatureLayerOf(side1);
-    return Rank(candidates.list, layer ? &layer->featureClass() : nullptr, location);
+    return Rank(candidates.list, LocatedDataset(side1, location), location);
   });
 }
 
