@@ -78,11 +78,16 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const std::optional<DataPlace>& place) {
   try {
     std::string error = "No Transform in memory";
+    GeoTransformChoice best;
+    size_t bestCarried = 0;
+    // One that serves most of the data stands, and the plots that it misses fail the run by name.
+    // One that serves fewer would fail it on the plots that another grid serves.
+    const size_t fewest = place ? place->positions.size() / 2 + 1 : 1;
     for (const GeoTransformationPtr& transformation : ReturnTransformsInMemory(focusMap)) {
-      // One that was set where its grid is installed, or for data that its grid covers, counts as
-      // absent here, as among candidates.
+      // One that was set where its grid is installed counts as absent here, as among candidates.
       if (!CanRunHere(*transformation)) continue;
-      if (place && !CanTransformAt(transformation, *place)) continue;
+      const size_t carried = place ? PositionsCarried(transformation, *place) : fewest;
+      if (carried < fewest || carried <= bestCarried) continue;
       const TransformValidation validation =
           ValidateTransformForSpRefs(side1, side2, transformation, name1, name2);
       if (validation.error) {
@@ -90,9 +95,11 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
         continue;
       }
       if (!validation.needed) return {.status = "No Transform Necessary"};
-      const GeoTransformChoice choice{transformation, true, validation.direction};
-      return {StatusOf(choice), choice};
+      best = {transformation, true, validation.direction};
+      bestCarried = carried;
+      if (!place || carried == place->positions.size()) break;
     }
+    if (best.transformation) return {StatusOf(best), best};
     return {.status = kSucceeded, .error = error};
   } catch (const std::exception&) {
     return {.status = "Failed"};

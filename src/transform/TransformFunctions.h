@@ -98,14 +98,16 @@ struct RememberedTransform {
 };
 
 /// Where the data of one side lie, in the units of their geographic system: first the position
-/// that the ranking goes by, then the corners of their extent.
+/// that the ranking goes by, then the corners of their extent, then the shapes of a layer, a few
+/// dozen spread from its first feature to its last.
 struct DataPlace {
   SpatialReferencePtr geographic;
   std::vector<XY> positions;
 };
 
 /// The first transformation in memory that joins the sides, can run here and, when `place` is
-/// given, carries every position of it. Never throws: the status is "Failed".
+/// given, carries every position of it; or else the first that carries the most of them, as long
+/// as that is more than half. Never throws: the status is "Failed".
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
                                               const std::string& name1, const std::string& name2,
@@ -145,8 +147,9 @@ struct RankedTransforms {
 };
 
 /// The candidates whose area of use holds the data, then the others, both in the order of
-/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1; a candidate
-/// that cannot carry them (CanTransformAt) is left out.
+/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1 (PlaceOfData).
+/// Those that carry every position of the data come first, then those that carry fewer, the most
+/// first; a candidate that carries none of them (PositionsCarried) is left out.
 RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
                                                     const TransformSide& side2,
                                                     const std::optional<Point>& location);
@@ -159,10 +162,10 @@ std::optional<DataPlace> PlaceOfData(const TransformSide& side1,
 std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
                                      const std::optional<Point>& location);
 
-/// False when the transformation cannot carry every position of the place out of its system: its
-/// grid does not cover them, or it cannot run here. True when the place's system is neither of the
-/// transformation's ends, since nothing can then be told.
-bool CanTransformAt(const GeoTransformationPtr& transformation, const DataPlace& place);
+/// How many positions of the place the transformation carries out of its system: those that its
+/// grid covers, and none when it cannot run here. All of them when the place's system is neither
+/// of the transformation's ends, since nothing can then be told.
+size_t PositionsCarried(const GeoTransformationPtr& transformation, const DataPlace& place);
 
 /// A new catalogue; an empty one when a loader fails, which is logged.
 TransformColl ReturnTransformColl();

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <map>
 
 #include "platform/geometry/Projector.h"
 #include "transform/Module.h"
@@ -18,6 +21,8 @@ constexpr double kEarthRadiusMeters = 6371000.79000915;
 constexpr double kScoreOutsideCatalogue = 10000;
 constexpr double kAssumedAccuracy = 10;
 constexpr char kNoName[] = "No name specified";
+/// Enough to find most of the data in a grid, and few enough to read in a moment.
+constexpr std::int64_t kShapesLocated = 40;
 
 /// In the units of the shape's geographic system, which the envelope carries. None for a shape
 /// that has no place on the earth.
@@ -51,11 +56,16 @@ XY InDegrees(XY own, const SpatialReferencePtr& geographic) {
   return {own.x * unit, own.y * unit};
 }
 
+/// The extent of the dataset, or else the location, in the units of its geographic system.
+std::optional<Envelope> GeographicExtent(const FeatureClass* dataset,
+                                         const std::optional<Point>& location) {
+  return dataset ? GeographicExtent(*dataset) : GeographicExtent(location.value_or(Point{}));
+}
+
 /// In degrees. None for data without shapes, and for data that have no place on the earth.
 std::optional<XY> DataLocation(const FeatureClass* dataset, const std::optional<Point>& location) {
-  const std::optional<DataPlace> place = PlaceOfData(dataset, location);
-  return place ? std::optional(InDegrees(place->positions.front(), place->geographic))
-               : std::nullopt;
+  const std::optional<Envelope> own = GeographicExtent(dataset, location);
+  return own ? std::optional(InDegrees(own->Center(), own->spatialReference)) : std::nullopt;
 }
 
 const TransformCatalogRow* FindRow(const GeoTransformation& candidate,
@@ -94,13 +104,39 @@ const FeatureClass* LocatedDataset(const TransformSide& side,
   return layer ? &layer->featureClass() : nullptr;
 }
 
+/// In the units of the dataset's geographic system: the centre of each shape's envelope. Shapes
+/// that have no place on the earth are left out.
+std::vector<XY> PositionsOfShapes(const FeatureClass& dataset,
+                                  const SpatialReferencePtr& geographic) {
+  const SpatialReferencePtr& system = dataset.spatialReference();
+  std::optional<Projector> toGeographic;
+  if (system->IsProjected()) toGeographic.emplace(system, geographic);
+
+  std::vector<XY> positions;
+  const auto cursor = dataset.Search({.fields = std::vector<int>{}, .spread = kShapesLocated});
+  while (const Feature* feature = cursor->Next()) {
+    const Envelope box = EnvelopeOf(feature->shape);
+    if (box.IsEmpty()) continue;
+    const std::optional<XY> position =
+        toGeographic ? toGeographic->TryProject(box.Center()) : box.Center();
+    if (position) positions.push_back(*position);
+  }
+  return positions;
+}
+
 RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
                       const std::optional<Point>& location) {
   const std::optional<DataPlace> place = PlaceOfData(dataset, location);
   if (!place) return {.list = candidates, .arbitrary = candidates.size() > 1};
-  std::erase_if(candidates, [&](const GeoTransformationPtr& candidate) {
-    return !CanTransformAt(candidate, *place);
-  });
+  std::map<const GeoTransformation*, size_t> carried;
+  for (const GeoTransformationPtr& candidate : candidates) {
+    carried[candidate.get()] = PositionsCarried(candidate, *place);
+  }
+  const auto carriedBy = [&](const GeoTransformationPtr& candidate) {
+    return carried.at(candidate.get());
+  };
+  std::erase_if(candidates,
+                [&](const GeoTransformationPtr& candidate) { return carriedBy(candidate) == 0; });
   if (candidates.size() < 2) return {candidates};
 
   const XY degrees = InDegrees(place->positions.front(), place->geographic);
@@ -113,6 +149,9 @@ RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
     const TransformCatalogRow* row = FindRow(*candidate, catalogue, codesByName);
     return row && AreaHolds(*row, degrees);
   });
+  // A grid that misses a few stray plots still serves the others, but one that serves every plot
+  // comes first.
+  std::ranges::stable_sort(ranked, std::greater{}, carriedBy);
   return {ranked};
 }
 
@@ -120,15 +159,18 @@ RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
 
 std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
                                      const std::optional<Point>& location) {
-  const std::optional<Envelope> own =
-      dataset ? GeographicExtent(*dataset) : GeographicExtent(location.value_or(Point{}));
+  const std::optional<Envelope> own = GeographicExtent(dataset, location);
   if (!own) return std::nullopt;
-  return DataPlace{own->spatialReference,
-                   {own->Center(),
-                    {own->xMin, own->yMin},
-                    {own->xMin, own->yMax},
-                    {own->xMax, own->yMin},
-                    {own->xMax, own->yMax}}};
+  DataPlace place{own->spatialReference,
+                  {own->Center(),
+                   {own->xMin, own->yMin},
+                   {own->xMin, own->yMax},
+                   {own->xMax, own->yMin},
+                   {own->xMax, own->yMax}}};
+  if (dataset)
+    std::ranges::copy(PositionsOfShapes(*dataset, place.geographic),
+                      std::back_inserter(place.positions));
+  return place;
 }
 
 std::optional<DataPlace> PlaceOfData(const TransformSide& side,
@@ -136,18 +178,18 @@ std::optional<DataPlace> PlaceOfData(const TransformSide& side,
   return PlaceOfData(LocatedDataset(side, location), location);
 }
 
-bool CanTransformAt(const GeoTransformationPtr& transformation, const DataPlace& place) {
+size_t PositionsCarried(const GeoTransformationPtr& transformation, const DataPlace& place) {
   const int code = place.geographic->factoryCode();
   const bool forward = code == transformation->from->factoryCode();
-  if (!forward && code != transformation->to->factoryCode()) return true;
+  if (!forward && code != transformation->to->factoryCode()) return place.positions.size();
   try {
     const Projector shift(place.geographic, forward ? transformation->to : transformation->from,
                           DatumShift{transformation, forward ? TransformDirection::kForward
                                                              : TransformDirection::kReverse});
-    return std::ranges::all_of(place.positions,
-                               [&](XY position) { return shift.TryProject(position).has_value(); });
+    return std::ranges::count_if(
+        place.positions, [&](XY position) { return shift.TryProject(position).has_value(); });
   } catch (const Error&) {
-    return false;
+    return 0;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "GeneratorFixture.h"
+#include "transform/TransformFunctions.h"
 
 namespace vantorel::test {
 namespace {
@@ -187,6 +188,40 @@ TEST_F(GeneratedPlots, FollowTheChosenTransformationsOfStandsAndAnchor) {
   XY expected{-79, 35};
   transformation->Transform(1, &expected.x, &expected.y);
   EXPECT_THAT(Plots().Positions(), ElementsAre(IsNear(expected, 1e-7)));
+}
+
+TEST_F(GeneratedPlots, OfStandsNearTogetherStayWhereTheyAreWhenAStrayStandFails) {
+  NewLayer stands{"Polygon", {"Stand:String(8)"}, {}, "EPSG:4267"};
+  for (int i = 0; i < 8; ++i) {
+    const double west = -78.64 + i % 4 * 0.002, south = 35.78 + i / 4 * 0.002;
+    stands.rows.push_back({BoxWkt(west, south, west + 0.001, south + 0.001), {std::to_string(i)}});
+  }
+  request.spacing = TypedSpacing{30, 30};
+  const auto layOut = [&](const NewLayer& content, const std::string& name) {
+    const FeatureLayerPtr layer = UseStands(content, name + "Stands.shp");
+    ExistingOutput& output =
+        UseExistingPlots({"Point", {"Plot:Integer"}, {}, "EPSG:4269"}, name + "Plots.shp");
+    output.standTransform =
+        ChooseGeoTransform(context, *layer, output.layer->featureClass().spatialReference())
+            .shift();
+  };
+  layOut(stands, "Near");
+  EXPECT_THAT(Generate(), HasSubstr("Plot Coordinate System:  NAD_1927_To_NAD_1983_NADCON"));
+  const std::vector<XY> near = Plots("NearPlots.shp").Positions();
+  ASSERT_THAT(near, testing::SizeIs(testing::Gt(40)));
+
+  stands.rows.push_back({BoxWkt(-55, 47, -54.999, 47.001), {"Stray"}});
+  for (const bool remembered : {false, true}) {
+    document.focusMap.transformations = DefaultTransformationSet() = {};
+    if (remembered) {
+      document.focusMap.transformations.Set(TransformDirection::kForward,
+                                            FindPredefinedTransformation(1241));
+    }
+    const std::string name = remembered ? "Remembered" : "Ranked";
+    layOut(stands, name);
+    GenerateFailing("The position (-55, 47) cannot be projected");
+    EXPECT_EQ(Plots(name + "Plots.shp").Positions(), near) << name;
+  }
 }
 
 TEST_F(GeneratedPlots, TakeCountAndOrientationFromEachStandAndPassOverBadOnes) {

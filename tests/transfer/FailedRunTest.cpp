@@ -4,6 +4,8 @@
 
 #include "TransferFixture.h"
 #include "platform/os/Text.h"
+#include "support/ProjReference.h"
+#include "transform/TransformFunctions.h"
 
 namespace vantorel::test {
 namespace {
@@ -148,6 +150,67 @@ TEST_F(FailedRun, APlotThatCannotBeCarriedToTheStandsNamesItselfAndChangesNothin
 
     ExpectFailureThatTouchesNoFile(failure);
     EXPECT_THAT(Plots().Column("ID"), Each("old"));
+  }
+}
+
+TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
+  // Stands smaller than NADCON's shift near Raleigh, and a plot in the middle of each.
+  constexpr int kSide = 6;
+  constexpr double kWidth = 0.0001;
+  NewLayer stands{"Polygon", {"ID:String(9)"}, {}, "EPSG:4267"};
+  NewLayer plots{"Point", {"ID:String(9)"}, {}, "EPSG:4269"};
+  Cells own;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const double west = -78.64 + i % kSide * kWidth, south = 35.78 + i / kSide * kWidth;
+    own.push_back("S" + std::to_string(i));
+    stands.rows.push_back({BoxWkt(west, south, west + kWidth, south + kWidth), {*own.back()}});
+    const XY center = MovedByProj("EPSG::1241", PJ_FWD, {west + kWidth / 2, south + kWidth / 2});
+    plots.rows.push_back({PointWkt(center.x, center.y), {"old"}});
+  }
+  UseStands(AddLayer("Stands.shp", stands));
+  auto givenPlots = [&, layer = 0](const char* name, std::optional<XY> stray) mutable {
+    NewLayer content = plots;
+    if (stray) content.rows.push_back({PointWkt(stray->x, stray->y), {"old"}});
+    request.pointLayer =
+        AddLayer(name + std::to_string(++layer) + (*name == 'P' ? ".shp" : ""), content);
+    ChooseIdField("ID");
+    request.transform = ChooseGeoTransform(context, *request.pointLayer,
+                                           request.standLayer->featureClass().spatialReference())
+                            .shift();
+  };
+  const XY strays[] = {{-55, 47}, {2.35, 48.85}, {0, 0}};
+
+  for (const char* name : {"Plots", "Inventory.gdb/Plots"}) {
+    for (const int remembered : {0, 1241}) {
+      SCOPED_TRACE(std::string(name) + (remembered ? " with NADCON in the map" : ""));
+      const auto remember = [&] {
+        document.focusMap.transformations = DefaultTransformationSet() = {};
+        if (remembered) {
+          document.focusMap.transformations.Set(TransformDirection::kForward,
+                                                FindPredefinedTransformation(remembered));
+        }
+      };
+      remember();
+      givenPlots(name, std::nullopt);
+      EXPECT_NE(Transfer(), "");
+      EXPECT_EQ(Plots().Column("ID"), own);
+
+      for (const XY stray : strays) {
+        remember();
+        givenPlots(name, stray);
+        const std::string id = *name == 'P' ? "FID is 36" : "OBJECTID is 37";
+        ExpectFailureThatTouchesNoFile("The plot whose " + id + " cannot be placed in a stand");
+        EXPECT_THAT(Plots().Column("ID"), Each("old"));
+      }
+
+      // Far away but within the same grid, it lies in no stand.
+      remember();
+      givenPlots(name, XY{-122.68, 45.52});
+      EXPECT_NE(Transfer(), "");
+      Cells expected = own;
+      expected.push_back(kNull);
+      EXPECT_EQ(Plots().Column("ID"), expected);
+    }
   }
 }
 

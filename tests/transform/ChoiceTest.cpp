@@ -151,13 +151,50 @@ TEST_F(Choice, TakesOnlyATransformationWhoseGridCoversTheData) {
   }
 }
 
-TEST_F(Choice, AGridMustCoverEveryCornerOfALayer) {
-  // The centre lies in NADCON's grid, the north-west corner beyond it, and the south-east corner
-  // south of Canada's.
-  const FeatureLayerPtr plots = AddPlots("Plots", "EPSG:4267", {{-79, 35.5}, {-104.62, 50.45}});
+TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
+  constexpr int kNadcon = 1241, kCanada = 1312;
+  constexpr XY kRaleigh{-78.64, 35.78}, kRegina{-104.62, 50.45};
+  // Easting and northing in UTM zone 17, which holds Raleigh.
+  constexpr XY kRaleighUtm{713'000, 3'962'000};
+  const struct {
+    const char* data;
+    std::string system;
+    XY near, stray;
+    int code;
+  } cases[] = {
+      // Beyond the reach of NADCON's grid and of Canada's.
+      {"off Newfoundland", "EPSG:4267", kRaleigh, {-55, 47}, kNadcon},
+      {"in Paris", "EPSG:4267", kRaleigh, {2.35, 48.85}, kNadcon},
+      {"at nought", "EPSG:4267", kRaleigh, {0, 0}, kNadcon},
+      {"in Sydney", "EPSG:4267", kRaleigh, {151.2, -33.87}, kNadcon},
+      {"with a digit too many", "EPSG:26717", kRaleighUtm, {7'130'000, 3'962'000}, kNadcon},
+      // Where the other grid serves the stray one: the many win.
+      {"at Regina", "EPSG:4267", kRaleigh, kRegina, kNadcon},
+      {"at Raleigh", "EPSG:4267", kRegina, kRaleigh, kCanada},
+      // Within the grid that serves the others, as before.
+      {"in Oregon", "EPSG:4267", kRaleigh, {-122.68, 45.52}, kNadcon},
+  };
+  for (int layer = 0; const auto& [data, system, near, stray, code] : cases) {
+    SCOPED_TRACE(std::string("Plots near ") + (near.x == kRegina.x ? "Regina" : "Raleigh") +
+                 " and one " + data);
+    const double step = system == "EPSG:4267" ? 0.001 : 100;
+    std::vector<XY> positions;
+    for (int i = 0; i < 60; ++i)
+      positions.push_back({near.x + i % 8 * step, near.y + i / 8 * step});
+    positions.push_back(stray);
 
-  EXPECT_FALSE(ChooseGeoTransform(context, *plots, nad83).shift());
-  ExpectNothingRecorded();
+    for (const int remembered : {0, kNadcon}) {
+      map.transformations = DefaultTransformationSet() = {};
+      if (remembered) map.transformations.Set(kForward, FindPredefinedTransformation(remembered));
+      const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
+
+      const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, nad83);
+
+      ASSERT_TRUE(choice.transformation) << remembered;
+      EXPECT_EQ(choice.transformation->code, code) << remembered;
+      EXPECT_TRUE(choice.applies);
+    }
+  }
 }
 
 TEST_F(Choice, PassesOverARememberedTransformationWhoseGridMissesTheData) {

@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 #include "support/Region.h"
 #include "support/ToolFixture.h"
+#include "transform/TransformFunctions.h"
 #include "util/SpatialReferences.h"
 #include "waypoints/ConversionFunctions.h"
 #include "waypoints/WaypointFile.h"
@@ -206,6 +207,46 @@ TEST_F(Conversion, TheReportTellsANeedlessTransformationFromAMissingOne) {
   EXPECT_THAT(Run({layer, Field{"Plot"}, std::nullopt, std::nullopt, true, output}),
               AllOf(HasSubstr(R"(Source Coordinate System:  \cf1\b My_GCS\b0 )"),
                     bothLines("<-- None Specified -->")));
+}
+
+TEST_F(Conversion, AStrayPlotNeverLeavesTheOthersWithoutADatumShift) {
+  constexpr int kNadconToWgs84 = 15851;
+  std::vector<NewRow> rows;
+  for (int i = 0; i < 30; ++i) {
+    rows.push_back({PointWkt(-78.64 + i % 6 * 0.001, 35.78 + i / 6 * 0.001), {std::to_string(i)}});
+  }
+  rows.emplace_back();
+  const XY strays[] = {{-55, 47}, {0, 0}, {151.2, -33.87}};
+  for (int layer = 0; const XY stray : strays) {
+    for (const int remembered : {0, kNadconToWgs84}) {
+      SCOPED_TRACE("At " + std::to_string(stray.x) + (remembered ? ", remembered" : ""));
+      document.focusMap.transformations = DefaultTransformationSet() = {};
+      if (remembered) {
+        document.focusMap.transformations.Set(TransformDirection::kForward,
+                                              FindPredefinedTransformation(remembered));
+      }
+      rows.back() = {PointWkt(stray.x, stray.y), {"Stray"}};
+      WaypointParameters request =
+          Request(rows, "EPSG:4267", "Plots" + std::to_string(++layer) + ".shp");
+      const GeoTransformChoice choice =
+          ChooseGeoTransform(context, *request.layer, CreateSpatialReferenceWGS84());
+      ASSERT_TRUE(choice.transformation);
+      request.transform = choice.shift();
+      WriteBytes(output, "old");
+
+      const std::string report = Run(request);
+
+      if (remembered) {
+        // The grid that serves the others stands, and misses the stray one.
+        EXPECT_EQ(report, "Function Failed...");
+        EXPECT_THAT(TakeErrorLog(), HasSubstr("The plot 'Stray' has no waypoint."));
+        EXPECT_EQ(ReadBytes(output), "old");
+      } else {
+        EXPECT_THAT(report, HasSubstr(R"(Transformation:  \cf1\b )" + choice.transformation->name));
+        EXPECT_EQ(std::ranges::count(ReadBytes(output), '\n'), 31);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ class LayerCursor final : public SearchCursor {
     if (query_.ids) std::ranges::sort(*query_.ids);
     // A shapefile counts its deleted rows too, but never ends early without a word.
     if (!query_.ids && isFileGeodatabase_) expectedCount_ = source_->GetFeatureCount();
+    if (query_.spread) rowCount_ = source_->GetFeatureCount();
     feature_.values.resize(ogrFields_.size());
   }
 
@@ -82,7 +83,11 @@ class LayerCursor final : public SearchCursor {
     watch.Check();
     if (query_.ids) return;
     query_.ids.emplace();
-    for (const auto& [id, feature] : *preloaded_) query_.ids->push_back(id);
+    rowCount_ = std::ssize(*preloaded_);
+    for (std::int64_t row = 0; const auto& [id, feature] : *preloaded_) {
+      if (!query_.spread || row == SpreadRow(std::ssize(*query_.ids))) query_.ids->push_back(id);
+      ++row;
+    }
   }
 
   const Feature* Next() override {
@@ -106,7 +111,34 @@ class LayerCursor final : public SearchCursor {
     return value;
   }
 
+  std::int64_t SpreadCount() const {
+    return std::clamp<std::int64_t>(*query_.spread, 0, rowCount_);
+  }
+
+  /// The row of the given one of the spread features; beyond the last row after the last of them.
+  std::int64_t SpreadRow(std::int64_t step) const {
+    const std::int64_t count = SpreadCount();
+    if (step >= count) return rowCount_;
+    return count < 2 ? 0 : step * (rowCount_ - 1) / (count - 1);
+  }
+
+  /// The first feature at or after the next of the rows. A shapefile counts its deleted rows too,
+  /// so that two rows can find the same feature.
+  OGRFeatureUniquePtr FetchSpread() {
+    const GdalWatch watch("read", path_);
+    while (spreadStep_ < SpreadCount()) {
+      OGRFeatureUniquePtr next;
+      if (source_->SetNextByIndex(SpreadRow(spreadStep_++)) == OGRERR_NONE) {
+        next.reset(source_->GetNextFeature());
+      }
+      watch.Check();
+      if (next && (count_ == 0 || next->GetFID() > feature_.id)) return next;
+    }
+    return nullptr;
+  }
+
   OGRFeatureUniquePtr Fetch() {
+    if (query_.spread && !preloaded_) return FetchSpread();
     const GdalWatch watch("read", path_);
     if (!query_.ids) {
       OGRFeatureUniquePtr next(source_->GetNextFeature());
@@ -129,6 +161,8 @@ class LayerCursor final : public SearchCursor {
   Query query_;
   std::optional<std::map<FeatureId, OGRFeatureUniquePtr>> preloaded_;
   std::int64_t expectedCount_ = 0;
+  std::int64_t rowCount_ = 0;
+  std::int64_t spreadStep_ = 0;
   std::int64_t count_ = 0;
   Feature feature_;
 };
