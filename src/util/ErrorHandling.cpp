@@ -1,5 +1,6 @@
 #include "util/ErrorHandling.h"
 
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
@@ -46,12 +47,18 @@ std::string EndOfChainText(const Error& error) {
          error.description() + "\r\n\r\n";
 }
 
+/// Names the document by its own file.
+std::string DocumentLine(const MapDocument& document) {
+  if (!document.hasFile) return "Error in a map not yet saved";
+  return "Error in '" + std::filesystem::path(document.path).filename().string() + "'";
+}
+
 void AppendToLog(const Application& application, const std::string& procedureLine,
                  const std::string& text) {
   const std::string path = ReturnDir2(GetMxDocPath(application), true) + "Vantorel_Error_Log_" +
                            ReturnTimeStamp() + ".txt";
   const std::vector<std::string> lines = {
-      "Error in '" + application.document().Name() + ".mxd'",
+      DocumentLine(application.document()),
       "Record Call Stack Sequence - Bottom line is error line.",
       "",
       "Log file saved to:",

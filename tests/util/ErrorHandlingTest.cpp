@@ -25,6 +25,7 @@ class ErrorHandlingTest : public MapFixture {
 };
 
 TEST_F(ErrorHandlingTest, ATopLevelErrorIsLoggedBesideTheDocumentInTheAnsiCodePage) {
+  document.hasFile = true;
   try {
     Fail("Bad stand 'Chêne'.");
   } catch (...) {
@@ -34,7 +35,7 @@ TEST_F(ErrorHandlingTest, ATopLevelErrorIsLoggedBesideTheDocumentInTheAnsiCodePa
   const std::string path = std::filesystem::directory_iterator(folder.path())->path();
   EXPECT_THAT(path, ContainsRegex("/Vantorel_Error_Log_[0-9]{8}_[0-9]{6}\\.txt$"));
   EXPECT_EQ(FromWindows1252(TakeErrorLog()),
-            "Error in 'Forest.mxd'\r\n"
+            "Error in 'Forest.vmap'\r\n"
             "Record Call Stack Sequence - Bottom line is error line.\r\n\r\n"
             "Log file saved to:\r\n  --> " +
                 path +
@@ -44,6 +45,11 @@ TEST_F(ErrorHandlingTest, ATopLevelErrorIsLoggedBesideTheDocumentInTheAnsiCodePa
                 LibraryVersion() +
                 ":  Error Number 13\r\n"
                 "Description:  Bad stand 'Chêne'.\r\n\r\n\r\n");
+}
+
+TEST_F(ErrorHandlingTest, TheLogSaysWhenTheMapHasNotBeenSaved) {
+  TrappedFailure("Early");
+  EXPECT_THAT(TakeErrorLog(), testing::StartsWith("Error in a map not yet saved\r\n"));
 }
 
 TEST_F(ErrorHandlingTest, NestedTrapsListTheChainAndLeaveTheNextErrorAlone) {
