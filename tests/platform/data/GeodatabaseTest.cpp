@@ -360,9 +360,9 @@ struct CatalogChange {
   bool keepsItems;
 };
 
-void AddPlots(FeatureClass& plots) {
+void AddPlots(FeatureClass& plots, const std::vector<Point>& points = {{10, 5}, {20, 5}}) {
   const auto cursor = plots.Insert({});
-  for (double x : {10.0, 20.0}) cursor->InsertFeature({x, 5}, {});
+  for (const Point& point : points) cursor->InsertFeature(point, {});
   cursor->Close();
 }
 
@@ -424,6 +424,48 @@ TEST_F(CatalogIndexes, EveryListedIndexIsThereAndFindsEveryItem) {
     }
     ExpectEveryItemFoundByItsName(copy);
     ExpectCatalogRead(copy);
+  }
+}
+
+/// GDAL writes no spatial index while the points lie in one place, and lists it all the same: it
+/// writes the file once they differ.
+TEST_F(GeodatabaseEditing, ASpatialIndexListedBeforeThePointsDifferFindsThemAfterwards) {
+  std::vector<Point> distinct;
+  for (int i = 0; i < 185; ++i) distinct.push_back({100.0 + 10 * (i % 20), 200.0 + 10 * (i / 20)});
+  const Workspace workspace = Workspace::Open(WorkspaceKind::kFileGeodatabase, geodatabase);
+  const FeatureClassPtr plots = workspace.CreateFeatureClass({"Plots", PlotFields("")});
+  const std::string stem = GeodatabaseTable::StemOf(geodatabase, "Plots");
+
+  const std::vector<std::pair<std::string, std::vector<Point>>> steps{
+      {"one plot", {{10, 5}}}, {"the same place", {{10, 5}}}, {"distinct plots", distinct}};
+  std::vector<Point> stored;
+  for (const auto& [name, points] : steps) {
+    SCOPED_TRACE(name);
+    AddPlots(*plots, points);
+    stored.insert(stored.end(), points.begin(), points.end());
+
+    std::vector<std::uint32_t> kinds;
+    for (const ListedIndex& index : ListedIndexes(geodatabase + "/" + stem + ".gdbindexes")) {
+      kinds.push_back(index.kind);
+    }
+    EXPECT_EQ(std::ranges::count(kinds, kSpatialIndex), 1);
+    const auto dataset = Open();
+    GIntBig count = 0;
+    for (const auto& row : *dataset->GetLayerByName("Plots")) count += row != nullptr;
+    EXPECT_EQ(count, static_cast<GIntBig>(stored.size()));
+  }
+
+  ASSERT_TRUE(std::filesystem::exists(geodatabase + "/" + stem + ".spx"));
+  const auto dataset = Open();
+  OGRLayer& layer = *dataset->GetLayerByName("Plots");
+  EXPECT_TRUE(layer.TestCapability(OLCFastSpatialFilter));
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const double x = stored[i].x, y = stored[i].y;
+    layer.SetSpatialFilterRect(x - 1, y - 1, x + 1, y + 1);
+    std::vector<GIntBig> found;
+    for (const auto& row : layer) found.push_back(row->GetFID());
+    EXPECT_THAT(found, testing::Contains(static_cast<GIntBig>(i + 1))) << x << " " << y;
+    EXPECT_EQ(found.size(), i < 2 ? 2u : 1u) << x << " " << y;
   }
 }
 

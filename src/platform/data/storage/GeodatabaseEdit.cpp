@@ -225,6 +225,10 @@ void GeodatabaseEdit::VerifyRows(const std::string& table,
 /// cannot keep up to date, on GUIDs, and lists them still. Where the fields and the rows that such
 /// an index orders are as they were, the original still holds and comes back; otherwise the index
 /// leaves the list, and readers scan the table instead.
+///
+/// A spatial index stays listed without its file, as GDAL lists it: GDAL writes none while the
+/// shapes lie at one point, a single point or many in one place, and writes it once they differ,
+/// for a table whose list still names it.
 void GeodatabaseEdit::KeepDeclaredIndexes() {
   const std::string itemsStem = GeodatabaseTable::StemOf(original_, GeodatabaseTable::kItems);
   std::vector<fs::path> lists;
@@ -240,18 +244,13 @@ void GeodatabaseEdit::KeepDeclaredIndexes() {
       return changed && field && std::ranges::none_of(*changed, isField) &&
              fs::exists(original_ / *index.file);
     };
-    // GDAL lists a spatial index from the start, and writes it once the table holds two rows:
-    // listed, it is made when the rows come.
-    const auto isAwaited = [&](const DeclaredIndex& index) {
-      return index.kind == IndexKind::kSpatial && GeodatabaseTable(copy_, stem).rowCount() < 2;
-    };
     const std::vector<DeclaredIndex> listed = ReadDeclaredIndexes(list, subject_);
     std::vector<DeclaredIndex> kept;
     for (const DeclaredIndex& index : listed) {
       const bool isThere = !index.file || fs::exists(copy_ / *index.file);
       if (!isThere && holdsStill(index)) {
         Link(original_ / *index.file, copy_ / *index.file);
-      } else if (!isThere && !isAwaited(index)) {
+      } else if (!isThere && index.kind != IndexKind::kSpatial) {
         continue;
       }
       kept.push_back(index);

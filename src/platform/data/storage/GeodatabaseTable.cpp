@@ -49,8 +49,7 @@ GeodatabaseTable::GeodatabaseTable(const std::filesystem::path& geodatabase,
     }
     return bytes;
   };
-  constexpr std::streamoff kRowCount = 4, kPointerToDescriptions = 32;
-  rowCount_ = static_cast<std::uint32_t>(ReadLittleEndian(read(kRowCount, 4), 0, 4));
+  constexpr std::streamoff kPointerToDescriptions = 32;
   offset_ = static_cast<std::streamoff>(ReadLittleEndian(read(kPointerToDescriptions, 8), 0, 8));
   descriptions_ = read(offset_, 4 + ReadLittleEndian(read(offset_, 4), 0, 4));
 }

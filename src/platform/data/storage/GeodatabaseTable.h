@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +23,6 @@ class GeodatabaseTable {
   bool HasField(const std::string& name, FieldType type) const { return !!Find(name, type); }
   /// The alias stored with the field, empty when it has none; none when there is no such field.
   std::optional<std::string> AliasOf(const std::string& name, FieldType type) const;
-  /// As the header counts them, deleted rows left out.
-  std::uint32_t rowCount() const { return rowCount_; }
   /// Changes only the label. The two types must be stored alike.
   void Relabel(const std::string& name, FieldType from, FieldType to);
   /// Of a table without rows only: the descriptions grow or shrink, and rows would have to move.
@@ -39,7 +36,6 @@ class GeodatabaseTable {
   std::optional<Place> Find(const std::string& name, FieldType type) const;
 
   std::string path_;
-  std::uint32_t rowCount_ = 0;
   std::streamoff offset_ = 0;
   std::string descriptions_;
 };
