@@ -2,7 +2,6 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <map>
 
 #include "platform/geometry/Projector.h"
@@ -167,9 +166,10 @@ std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
                    {own->xMin, own->yMax},
                    {own->xMax, own->yMin},
                    {own->xMax, own->yMax}}};
-  if (dataset)
-    std::ranges::copy(PositionsOfShapes(*dataset, place.geographic),
-                      std::back_inserter(place.positions));
+  if (dataset) {
+    const std::vector<XY> shapes = PositionsOfShapes(*dataset, place.geographic);
+    place.positions.insert(place.positions.end(), shapes.begin(), shapes.end());
+  }
   return place;
 }
 
@@ -186,8 +186,8 @@ size_t PositionsCarried(const GeoTransformationPtr& transformation, const DataPl
     const Projector shift(place.geographic, forward ? transformation->to : transformation->from,
                           DatumShift{transformation, forward ? TransformDirection::kForward
                                                              : TransformDirection::kReverse});
-    return std::ranges::count_if(
-        place.positions, [&](XY position) { return shift.TryProject(position).has_value(); });
+    return static_cast<size_t>(std::ranges::count_if(
+        place.positions, [&](XY position) { return shift.TryProject(position).has_value(); }));
   } catch (const Error&) {
     return 0;
   }
