@@ -287,7 +287,8 @@ NewOutput frmPlotLayout::ReadNewOutput() {
   // Before the files that the name would take are looked for, which the system refuses to do for
   // too long a name.
   if (!target.classExists) {
-    const std::string tooLong = target.workspace->NameLengthRefusal(target.className);
+    const std::string tooLong =
+        target.workspace->NameLengthRefusal(target.className, ShapefileEdit::kAppend);
     Require(tooLong.empty(), txtOutput, {"Specified filename is too long!", tooLong + advice});
   }
   // A file that the shapefile would need is there, or one that it cannot be created beside.
