@@ -19,6 +19,9 @@ inline const Font kToolVersionFont{"Arial", 6.75, true};
 
 inline constexpr char kSelectFieldPrompt[] = "<-- Select Field -->";
 
+/// The headline of a refusal of a shapefile whose name leaves its parts no room.
+inline constexpr char kFileNameTooLong[] = "Specified filename is too long!";
+
 /// "Tool Version " and the library's version.
 std::string ToolVersionCaption();
 

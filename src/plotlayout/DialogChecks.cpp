@@ -122,6 +122,14 @@ void RequireWritable(WorkspaceKind kind, const std::string& workspacePath, Contr
            "--> Workspace = '" + workspacePath + "'\r\n\r\n" + instruction});
 }
 
+/// Plots go to a shapefile by way of files whose names are longer than its own. The system refuses
+/// even to look for a file of too long a name.
+void RequireRoomForPlots(const Workspace& workspace, const std::string& name, Control& control,
+                         const std::string& instruction) {
+  const std::string tooLong = workspace.NameLengthRefusal(name, ShapefileEdit::kAppend);
+  Require(tooLong.empty(), control, {kFileNameTooLong, tooLong + instruction});
+}
+
 /// The system that the plots will be in.
 SpatialReferencePtr RequireOutputSystem(const FeatureLayer& stands,
                                         const OutputParameters& output) {
@@ -260,6 +268,10 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
                   layer->featureClass().workspace().path(), cbxExistingPointLayer,
                   "Please select a point feature class in a folder or a File Geodatabase to add "
                   "points to...");
+  RequireRoomForPlots(layer->featureClass().workspace(), layer->featureClass().browseName(),
+                      cbxExistingPointLayer,
+                      "\r\n\r\nPlease select a point feature class with a shorter name to add "
+                      "points to...");
   const ChosenField plotIdField =
       RequireField(cbxExistingIDField, pPlotIDFields, *layer,
                    {"No Point ID field selected in point feature class!",
@@ -284,11 +296,9 @@ NewOutput frmPlotLayout::ReadNewOutput() {
   Require(target.workspace.has_value(), txtOutput,
           {"Specified Directory does not exist!",
            "--> Directory = '" + target.workspacePath + "'" + advice});
-  // Before the files that the name would take are looked for, which the system refuses to do for
-  // too long a name.
+  // Before the files that the name would take are looked for.
   if (!target.classExists) {
-    const std::string tooLong = target.workspace->NameLengthRefusal(target.className);
-    Require(tooLong.empty(), txtOutput, {"Specified filename is too long!", tooLong + advice});
+    RequireRoomForPlots(*target.workspace, target.className, txtOutput, advice);
   }
   // A file that the shapefile would need is there, or one that it cannot be created beside.
   const std::string taken =

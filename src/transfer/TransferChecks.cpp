@@ -67,6 +67,15 @@ std::optional<StandTransferParameters> frmTransferStandIDs::ReadChoices() {
   const FeatureLayerPtr& points = PointLayerArray.at(cbxExistingPointLayer.index());
   // The run takes both layers as they are now, whatever another program has done to them.
   if (!ReadLayerAgain(*stands) || !ReadLayerAgain(*points)) return std::nullopt;
+  // New fields and values need no longer names than the plots' own files, but their metadata do.
+  const FeatureClass& plots = points->featureClass();
+  if (const std::string tooLong =
+          plots.workspace().NameLengthRefusal(plots.browseName(), ShapefileEdit::kChange);
+      !tooLong.empty()) {
+    return Refuse(cbxExistingPointLayer,
+                  std::string(kFileNameTooLong) + "\r\n\r\n" + tooLong +
+                      "\r\n\r\nPlease select a Plot Point layer with a shorter name!");
+  }
   const std::optional<Field> standIdField =
       CurrentField(*stands, StandFieldCollection.At(StandIdName()).name);
   if (!standIdField) return std::nullopt;

@@ -183,6 +183,30 @@ TEST_F(PlotDialogOK, ANewShapefileMayHaveANameOf240Bytes) {
   EXPECT_THAT(ReadLayer(folder / (name + ".shp")).Column("PlotID"), Not(IsEmpty()));
 }
 
+TEST_F(PlotDialogOK, AppendsToAShapefileOnlyWhileItsWaitingIndexCanBeNamed) {
+  AddStands();
+  for (const size_t length : {241, 251}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'p');
+    AddPoints(name + ".shp");
+    const Ui dialog = OpenComplete();
+    AddTo(dialog, name);
+    ExpectMarked(dialog, "cbxExistingPointLayer",
+                 "Specified filename is too long!\r\n\r\nA shapefile's name may have 240 bytes at "
+                 "most, for the names of its parts to stay within the 255 bytes of a file's "
+                 "name.\r\n\r\nPlease select a point feature class with a shorter name to add "
+                 "points to...");
+  }
+
+  const std::string longest(240, 'p');
+  AddPoints(longest + ".shp");
+  const Ui dialog = OpenComplete();
+  AddTo(dialog, longest);
+  dialog.Click("cmdOK");
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_GT(ReadLayer(folder / (longest + ".shp")).rows.size(), 2u);
+}
+
 TEST_F(PlotDialogOK, RefusesDataThatLieInNoKnownSystem) {
   AddStands("Sketch.shp", "");
   AddStands();

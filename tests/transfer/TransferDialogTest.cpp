@@ -174,6 +174,48 @@ TEST_F(TransferDialog, TheRunTakesBothLayersAsAnotherProgramLeftThem) {
   ExpectNoParameters();
 }
 
+TEST_F(TransferDialog, ALayerWhoseMetadataCannotBeNamedIsRefusedBeforeAnythingChanges) {
+  AddLayer("Stands.shp", {"Polygon", {"ID:String(4)"}, {{BoxWkt(0, 0, 100, 100), {"A1"}}}});
+  const auto addPlots = [&](size_t length) {
+    const std::string name(length, 'p');
+    AddLayer(name + ".shp",
+             {"Point", {"Plot:Integer"}, {{PointWkt(50, 50), {"7"}}, {PointWkt(150, 50), {"8"}}}});
+    return name;
+  };
+
+  for (const size_t length : {248, 251}) {
+    SCOPED_TRACE(length);
+    const std::string name = addPlots(length);
+    const auto files = Snapshot(folder.path());
+    Work([&](const Ui& dialog) {
+      dialog.Choose("cbxExistingPointLayer", name);
+      user.ExpectMessage(
+          "Specified filename is too long!\r\n\r\nA shapefile's name may have 247 bytes at most, "
+          "for the names of its parts to stay within the 255 bytes of a file's name.\r\n\r\n"
+          "Please select a Plot Point layer with a shorter name!");
+      dialog.Click("cmdOK");
+      EXPECT_TRUE(dialog.IsOpen());
+      EXPECT_EQ(dialog.BackColor("cbxExistingPointLayer"), kYellow);
+    });
+    ExpectNoParameters();
+    EXPECT_TRUE(Snapshot(folder.path()) == files);
+  }
+
+  for (const size_t length : {241, 247}) {
+    SCOPED_TRACE(length);
+    const std::string name = addPlots(length), path = folder / (name + ".shp");
+    Work([&](const Ui& dialog) {
+      dialog.Choose("cbxExistingPointLayer", name);
+      dialog.Click("cmdOK");
+    });
+    ASSERT_TRUE(extension.ShouldContinue);
+    EXPECT_THAT(ImportStandIDValues(context, *extension.frmTransferStandIDReturn),
+                HasSubstr("Import Complete"));
+    EXPECT_THAT(ReadLayer(path).Column("ID"), ElementsAre("A1", std::nullopt));
+    EXPECT_THAT(MetadataTexts(path, "//prcStep/stepDesc"), ElementsAre(HasSubstr(name)));
+  }
+}
+
 TEST_F(TransferDialog, FieldsOfDifferentTypesMustBeConfirmed) {
   AddStands("Stands.shp", {"ID:String(4)"});
   AddPlots("Plots.shp", {"Unit:Integer"});

@@ -127,6 +127,24 @@ TEST_F(DialogOK, TheRunTakesThePointsAsAnotherProgramLeftThem) {
   });
 }
 
+TEST_F(DialogOK, AShapefileOfTheLongestNamesIsListedAndConverted) {
+  for (const size_t length : {241, 251}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'p'), output = folder / (std::to_string(length) + ".way");
+    AddPlots({"1", "2"}, name + ".shp");
+    WaypointParameters parameters;
+    InDialog([&](const Ui& dialog) {
+      dialog.Choose("lbxLayers", name);
+      dialog.Paste("txtOutput", output);
+      parameters = ClickOK(dialog);
+    });
+    EXPECT_THAT(CreateWaypointFile(context, parameters), HasSubstr("All Points Converted [n = 2]"));
+    EXPECT_EQ(ReadBytes(output),
+              "1,3500.000000,-8000.000000,0.0,;<ICON = 9>,\r\n"
+              "2,3500.000000,-8000.000000,0.0,;<ICON = 9>,\r\n");
+  }
+}
+
 TEST_F(DialogOK, OverwritingIsAskedAboutAndEvenYesLeavesTheFileToTheWriter) {
   AddPlots({"1"}, "Nowhere.shp", "");
   const std::string old = folder / "Old.way";

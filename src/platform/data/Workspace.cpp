@@ -104,9 +104,9 @@ std::string Workspace::FileInTheWay(const std::string& name) const {
   return fs::exists(metadata) ? metadata.filename().string() : std::string();
 }
 
-std::string Workspace::NameLengthRefusal(const std::string& name) const {
+std::string Workspace::NameLengthRefusal(const std::string& name, ShapefileEdit edit) const {
   if (!IsFileSystem()) return {};
-  return ShapefileParts(path_, WithoutExtension(*this, name)).NameLengthRefusal();
+  return ShapefileParts(path_, WithoutExtension(*this, name)).NameLengthRefusal(edit);
 }
 
 FeatureClassPtr Workspace::OpenFeatureClass(const std::string& name) const {

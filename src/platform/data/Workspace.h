@@ -25,6 +25,14 @@ struct DatasetName {
   std::string featureDataset;  ///< The one that holds it; empty at the top of the workspace.
 };
 
+/// The edits of a shapefile, by the files with names longer than its own that they need beside it.
+enum class ShapefileEdit {
+  /// New fields and values: only their record in the metadata, "Plots.shp.xml".
+  kChange,
+  /// New features: the metadata and "Plots.shx.unfinished". A new shapefile leaves room for them.
+  kAppend,
+};
+
 struct FeatureClassDefinition {
   std::string name;
   /// One shape field, at most one identifier field, and the attributes in their order.
@@ -62,9 +70,10 @@ class Workspace {
   /// is none: a table of that name, or metadata left behind. Empty when there is no such file, and
   /// in a geodatabase.
   std::string FileInTheWay(const std::string& name) const;
-  /// In a folder, why no shapefile of that name can be created: the names of its files would be
-  /// too long. Empty when they fit, and in a geodatabase. Never fails, however long the name.
-  std::string NameLengthRefusal(const std::string& name) const;
+  /// In a folder, why a shapefile of that name cannot take `edit`: a file that the edit needs
+  /// beside it would have too long a name. Empty when they fit, and in a geodatabase. Never fails,
+  /// however long the name.
+  std::string NameLengthRefusal(const std::string& name, ShapefileEdit edit) const;
 
   /// While a class is held, opening it again gives the same object.
   FeatureClassPtr OpenFeatureClass(const std::string& name) const;

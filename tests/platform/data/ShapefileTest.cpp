@@ -10,6 +10,7 @@ namespace vantorel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -259,6 +260,47 @@ TEST_F(ShapefileEdit, ANameLeavesRoomForTheLongerNamesOfItsParts) {
                 "': A shapefile's name may have 240 bytes at most, for the names of its "
                 "parts to stay within the 255 bytes of a file's name."));
   EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+TEST(LongShapefileName, IsReadWhateverItsLengthAndAppendsOnlyWhereTheWaitingIndexFits) {
+  // Past 240 bytes the append's waiting index, past 247 the metadata cannot be named.
+  const std::tuple<size_t, const char*, const char*> cases[] = {
+      {240, "", ""}, {241, "240", ""}, {247, "240", ""}, {248, "240", "247"}, {251, "240", "247"}};
+  for (const auto& [length, appendRoom, changeRoom] : cases) {
+    SCOPED_TRACE(length);
+    const TempFolder folder;
+    const std::string name(length, 'p'), path = folder / (name + ".shp");
+    WriteLayer(path, {"Point", {"Name:String(4)"}, {{PointWkt(1, 2), {"Oak"}}}});
+    WriteBytes(folder / (name + ".sbn"), "an index that an append would remove");
+    const Workspace workspace = Workspace::Open(WorkspaceKind::kShapefileFolder, folder.path());
+    EXPECT_THAT(workspace.Datasets(), Contains(testing::Field(&DatasetName::name, name)));
+    const FeatureClassPtr plots = OpenFeatureClass(path);
+    EXPECT_EQ(plots->FeatureCount(), 1);
+    EXPECT_EQ(plots->ReadMetadata(), "");
+    const auto refusal = [&](const std::string& room) {
+      return room.empty() ? ""
+                          : "A shapefile's name may have " + room +
+                                " bytes at most, for the names of its parts to stay within "
+                                "the 255 bytes of a file's name.";
+    };
+    EXPECT_EQ(workspace.NameLengthRefusal(name, vantorel::ShapefileEdit::kChange),
+              refusal(changeRoom));
+
+    const auto before = Snapshot(folder.path());
+    const auto append = [&] {
+      const auto cursor = plots->Insert({2});
+      cursor->InsertFeature({5, 6}, Values{"Ash"});
+      cursor->Close();
+    };
+    if (std::string(appendRoom).empty()) {
+      append();
+      EXPECT_THAT(ReadLayer(path).Column("Name"), ElementsAre("Oak", "Ash"));
+    } else {
+      EXPECT_THAT(append,
+                  FailsWith("Unable to add points to '" + path + "': " + refusal(appendRoom)));
+      EXPECT_EQ(Snapshot(folder.path()), before);
+    }
+  }
 }
 
 }  // namespace

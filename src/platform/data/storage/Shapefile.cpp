@@ -114,7 +114,8 @@ class ShapefileFolder final : public Format {
   void Create(const Workspace& workspace, const FeatureClassDefinition& definition) const override {
     const ShapefileParts parts(workspace.path(), definition.name);
     const std::string path = parts[".shp"];
-    if (const std::string refusal = parts.NameLengthRefusal(); !refusal.empty()) {
+    if (const std::string refusal = parts.NameLengthRefusal(ShapefileEdit::kAppend);
+        !refusal.empty()) {
       throw DataError("create", path, refusal);
     }
     const Staging staging(workspace.path(), path);
@@ -147,7 +148,7 @@ class ShapefileFolder final : public Format {
  private:
   /// The parts that mean nothing without the shapes and the table.
   static void RemoveCompanions(const ShapefileParts& parts) {
-    fs::remove(parts.UnfinishedIndex());
+    if (parts.HasUnfinishedIndex()) fs::remove(parts.UnfinishedIndex());
     parts.Remove({".shx", ".prj", ".cpg"});
     parts.RemoveSpatialIndexes();
     parts.RemoveAttributeIndexes();
@@ -254,7 +255,7 @@ OpenLayer Shapefile::Open() const { return OpenShapes(Path()); }
 
 void Shapefile::Refine(Description& description) const {
   DbaseTable table(parts_[".dbf"]);
-  if (fs::exists(parts_.UnfinishedIndex())) table.IgnoreRowsFrom(description.featureCount);
+  if (parts_.HasUnfinishedIndex()) table.IgnoreRowsFrom(description.featureCount);
   if (table.rowCount() != description.featureCount ||
       kFirstAttribute + table.columns().size() != description.fields.size()) {
     throw DataError("read", Path(), "Its table does not match its shapes.");
@@ -287,11 +288,11 @@ void Shapefile::AddFields(const Fields& fields) {
 }
 
 std::string Shapefile::ReadMetadata() const {
-  return fs::exists(parts_.Metadata()) ? ReadFile(parts_.Metadata()) : "";
+  return parts_.HasMetadata() ? ReadFile(parts_.Metadata()) : "";
 }
 
 bool Shapefile::CanEditMetadata() const {
-  return CanEdit() && (!fs::exists(parts_.Metadata()) || IsWritable(parts_.Metadata()));
+  return CanEdit() && (!parts_.HasMetadata() || IsWritable(parts_.Metadata()));
 }
 
 void Shapefile::WriteMetadata(const std::string& xml) {

@@ -53,7 +53,7 @@ class TableColumns {
       : table_(shapefile.parts()[".dbf"]), columns_(table_.columns()) {
     const OpenLayer source = shapefile.OpenUnchanged();
     codePage_ = CodePageOf(shapefile, *source.layer);
-    if (std::filesystem::exists(shapefile.parts().UnfinishedIndex())) {
+    if (shapefile.parts().HasUnfinishedIndex()) {
       table_.IgnoreRowsFrom(source->GetFeatureCount());
     }
     if (source->GetFeatureCount() != table_.rowCount()) {
@@ -160,7 +160,7 @@ class ShapefileInsert final : public StagedCursor<InsertCursor> {
     staging_.Watch(parts_[".dbf"]);
     staging_.Copy(parts_[".shp"], staging_ / "new.shp");
     staging_.Copy(parts_[".shx"], staging_ / "new.shx");
-    if (std::filesystem::exists(parts_.UnfinishedIndex())) {
+    if (parts_.HasUnfinishedIndex()) {
       DropUnlistedShapes(staging_ / "new.shp", staging_ / "new.shx");
     }
     OpenShapes(staging_ / "new.shp");
@@ -250,6 +250,11 @@ class ShapefileUpdate final : public StagedCursor<UpdateCursor> {
 std::unique_ptr<InsertCursor> Shapefile::Insert(const std::vector<int>& fields) {
   RequirePoints();
   RequireEditable(fields);
+  // Refused now, for the commit removes the indexes before its renames.
+  if (const std::string refusal = parts_.NameLengthRefusal(ShapefileEdit::kAppend);
+      !refusal.empty()) {
+    throw DataError("add points to", Path(), refusal);
+  }
   return std::make_unique<ShapefileInsert>(*this, fields);
 }
 

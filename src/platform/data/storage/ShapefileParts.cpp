@@ -10,6 +10,15 @@ namespace vantorel {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// The system refuses to look for a file whose name is too long, rather than say there is none.
+bool Exists(const fs::path& file) {
+  return file.filename().string().size() <= kLongestFileName && fs::exists(file);
+}
+
+}  // namespace
+
 fs::path ShapefileParts::operator[](const std::string& extension) const {
   std::string capitals = extension;
   std::ranges::transform(capitals, capitals.begin(), [](char c) { return std::toupper(c); });
@@ -27,11 +36,17 @@ fs::path ShapefileParts::Metadata() const {
   return Has(".shp.xml") ? (*this)[".shp.xml"] : (*this)[".shp"] += ".xml";
 }
 
-/// A shapefile's parts take longer names than its .shp file: its metadata is replaced by way of a
-/// file such as "Plots.shp.xml.aB3xYz", and an append's new index waits as "Plots.shx.unfinished".
-std::string ShapefileParts::NameLengthRefusal() const {
-  const size_t longest = std::max(Metadata().filename().string().size() + kReplacementNameGrowth,
-                                  UnfinishedIndex().filename().string().size());
+bool ShapefileParts::HasMetadata() const { return Exists(Metadata()); }
+
+bool ShapefileParts::HasUnfinishedIndex() const { return Exists(UnfinishedIndex()); }
+
+/// The metadata's replacement waits under a name that is cut short where it would be too long, so
+/// they need room for their own name only.
+std::string ShapefileParts::NameLengthRefusal(ShapefileEdit edit) const {
+  size_t longest = Metadata().filename().string().size();
+  if (edit == ShapefileEdit::kAppend) {
+    longest = std::max(longest, UnfinishedIndex().filename().string().size());
+  }
   const size_t room = kLongestFileName - (longest - name_.size());
   if (name_.size() <= room) return {};
   return "A shapefile's name may have " + std::to_string(room) +

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/data/Workspace.h"
+
 namespace vantorel {
 
 /// The files that make up a shapefile.
@@ -19,12 +21,16 @@ class ShapefileParts {
   std::filesystem::path operator[](const std::string& extension) const;
   bool Has(const std::string& extension) const;
   std::filesystem::path Metadata() const;
+  /// False, and never a failure, where that name is too long for the folder to hold.
+  bool HasMetadata() const;
   /// Where an append's new .shx file waits while the shapes and the table are replaced. If it is
   /// found there, those two may end in features that were never added.
   std::filesystem::path UnfinishedIndex() const { return (*this)[".shx"].string() + ".unfinished"; }
-  /// Why no shapefile of this name can be created: one of its parts would have too long a name for
-  /// the folder. Empty when they all fit. Never fails, however long the name.
-  std::string NameLengthRefusal() const;
+  /// False, and never a failure, where that name is too long for the folder to hold.
+  bool HasUnfinishedIndex() const;
+  /// Why this shapefile cannot take `edit`: a part that the edit needs would have too long a name
+  /// for the folder. Empty when they all fit. Never fails, however long the name.
+  std::string NameLengthRefusal(ShapefileEdit edit) const;
 
   /// Indexes are derived from the data, and a stale one would hide features from other software.
   void RemoveSpatialIndexes() const;
