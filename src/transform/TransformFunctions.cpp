@@ -79,15 +79,15 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
   try {
     std::string error = "No Transform in memory";
     GeoTransformChoice best;
-    size_t bestCarried = 0;
+    Reach bestReach;
     // One that serves most of the data stands, and the plots that it misses fail the run by name.
     // One that serves fewer would fail it on the plots that another grid serves.
-    const size_t fewest = place ? place->positions.size() / 2 + 1 : 1;
+    const size_t fewest = place ? place->Shares() / 2 + 1 : 0;
     for (const GeoTransformationPtr& transformation : ReturnTransformsInMemory(focusMap)) {
       // One that was set where its grid is installed counts as absent here, as among candidates.
       if (!CanRunHere(*transformation)) continue;
-      const size_t carried = place ? PositionsCarried(transformation, *place) : fewest;
-      if (carried < fewest || carried <= bestCarried) continue;
+      const Reach reach = place ? ReachOf(transformation, *place) : Reach{true};
+      if (reach.share < fewest || reach <= bestReach) continue;
       const TransformValidation validation =
           ValidateTransformForSpRefs(side1, side2, transformation, name1, name2);
       if (validation.error) {
@@ -96,8 +96,8 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
       }
       if (!validation.needed) return {.status = "No Transform Necessary"};
       best = {transformation, true, validation.direction};
-      bestCarried = carried;
-      if (!place || carried == place->positions.size()) break;
+      bestReach = reach;
+      if (reach.all) break;
     }
     if (best.transformation) return {StatusOf(best), best};
     return {.status = kSucceeded, .error = error};

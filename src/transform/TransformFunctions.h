@@ -103,11 +103,24 @@ struct RememberedTransform {
 struct DataPlace {
   SpatialReferencePtr geographic;
   std::vector<XY> positions;
+  size_t shapes = 0;  ///< How many positions, at the end, are those of shapes.
+
+  /// What a transformation's share of the data is counted in: the shapes, or the positions of
+  /// data that are a single point.
+  size_t Shares() const { return shapes ? shapes : positions.size(); }
+};
+
+/// How much of a place's data a transformation carries. More reaches further.
+struct Reach {
+  bool all = false;  ///< Every position.
+  size_t share = 0;  ///< Of DataPlace::Shares.
+
+  auto operator<=>(const Reach&) const = default;
 };
 
 /// The first transformation in memory that joins the sides, can run here and, when `place` is
-/// given, carries every position of it; or else the first that carries the most of them, as long
-/// as that is more than half. Never throws: the status is "Failed".
+/// given, carries every position of it; or else the first that reaches furthest, as long as it
+/// carries more than half of the data. Never throws: the status is "Failed".
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
                                               const std::string& name1, const std::string& name2,
@@ -148,8 +161,8 @@ struct RankedTransforms {
 
 /// The candidates whose area of use holds the data, then the others, both in the order of
 /// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1 (PlaceOfData).
-/// Those that carry every position of the data come first, then those that carry fewer, the most
-/// first; a candidate that carries none of them (PositionsCarried) is left out.
+/// Those that carry every position of the data come first, then those that carry less of the data,
+/// the most first; a candidate that carries none of the data (ReachOf) is left out.
 RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
                                                     const TransformSide& side2,
                                                     const std::optional<Point>& location);
@@ -162,10 +175,10 @@ std::optional<DataPlace> PlaceOfData(const TransformSide& side1,
 std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
                                      const std::optional<Point>& location);
 
-/// How many positions of the place the transformation carries out of its system: those that its
-/// grid covers, and none when it cannot run here. All of them when the place's system is neither
-/// of the transformation's ends, since nothing can then be told.
-size_t PositionsCarried(const GeoTransformationPtr& transformation, const DataPlace& place);
+/// Which positions of the place the transformation carries out of its system: those that its grid
+/// covers, and none when it cannot run here. All of them when the place's system is neither of the
+/// transformation's ends, since nothing can then be told.
+Reach ReachOf(const GeoTransformationPtr& transformation, const DataPlace& place);
 
 /// A new catalogue; an empty one when a loader fails, which is logged.
 TransformColl ReturnTransformColl();

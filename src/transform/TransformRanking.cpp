@@ -127,15 +127,17 @@ RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
                       const std::optional<Point>& location) {
   const std::optional<DataPlace> place = PlaceOfData(dataset, location);
   if (!place) return {.list = candidates, .arbitrary = candidates.size() > 1};
-  std::map<const GeoTransformation*, size_t> carried;
+  std::map<const GeoTransformation*, Reach> reaches;
   for (const GeoTransformationPtr& candidate : candidates) {
-    carried[candidate.get()] = PositionsCarried(candidate, *place);
+    reaches[candidate.get()] = ReachOf(candidate, *place);
   }
-  const auto carriedBy = [&](const GeoTransformationPtr& candidate) {
-    return carried.at(candidate.get());
+  const auto reachOf = [&](const GeoTransformationPtr& candidate) {
+    return reaches.at(candidate.get());
   };
-  std::erase_if(candidates,
-                [&](const GeoTransformationPtr& candidate) { return carriedBy(candidate) == 0; });
+  // The centre and the corners of the extent can lie where there are no data.
+  std::erase_if(candidates, [&](const GeoTransformationPtr& candidate) {
+    return reachOf(candidate).share == 0;
+  });
   if (candidates.size() < 2) return {candidates};
 
   const XY degrees = InDegrees(place->positions.front(), place->geographic);
@@ -150,7 +152,7 @@ RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
   });
   // A grid that misses a few stray plots still serves the others, but one that serves every plot
   // comes first.
-  std::ranges::stable_sort(ranked, std::greater{}, carriedBy);
+  std::ranges::stable_sort(ranked, std::greater{}, reachOf);
   return {ranked};
 }
 
@@ -169,6 +171,7 @@ std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
   if (dataset) {
     const std::vector<XY> shapes = PositionsOfShapes(*dataset, place.geographic);
     place.positions.insert(place.positions.end(), shapes.begin(), shapes.end());
+    place.shapes = shapes.size();
   }
   return place;
 }
@@ -178,19 +181,22 @@ std::optional<DataPlace> PlaceOfData(const TransformSide& side,
   return PlaceOfData(LocatedDataset(side, location), location);
 }
 
-size_t PositionsCarried(const GeoTransformationPtr& transformation, const DataPlace& place) {
+Reach ReachOf(const GeoTransformationPtr& transformation, const DataPlace& place) {
   const int code = place.geographic->factoryCode();
   const bool forward = code == transformation->from->factoryCode();
-  if (!forward && code != transformation->to->factoryCode()) return place.positions.size();
+  if (!forward && code != transformation->to->factoryCode()) return {true, place.Shares()};
+  std::vector<bool> carried;
   try {
     const Projector shift(place.geographic, forward ? transformation->to : transformation->from,
                           DatumShift{transformation, forward ? TransformDirection::kForward
                                                              : TransformDirection::kReverse});
-    return static_cast<size_t>(std::ranges::count_if(
-        place.positions, [&](XY position) { return shift.TryProject(position).has_value(); }));
+    for (const XY position : place.positions) carried.push_back(!!shift.TryProject(position));
   } catch (const Error&) {
-    return 0;
+    return {};
   }
+  const auto counted = carried.end() - static_cast<std::ptrdiff_t>(place.Shares());
+  return {std::ranges::all_of(carried, std::identity{}),
+          static_cast<size_t>(std::count(counted, carried.end(), true))};
 }
 
 TransformList SortTransformsByDatasetCentroid(const TransformList& candidates,

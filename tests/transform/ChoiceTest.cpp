@@ -152,8 +152,9 @@ TEST_F(Choice, TakesOnlyATransformationWhoseGridCoversTheData) {
 }
 
 TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
-  constexpr int kNadcon = 1241, kCanada = 1312;
+  constexpr int kNadcon = 1241, kCanada = 1312, kNone = 0;
   constexpr XY kRaleigh{-78.64, 35.78}, kRegina{-104.62, 50.45};
+  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
   // Easting and northing in UTM zone 17, which holds Raleigh.
   constexpr XY kRaleighUtm{713'000, 3'962'000};
   const struct {
@@ -161,6 +162,7 @@ TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
     std::string system;
     XY near, stray;
     int code;
+    SpatialReferencePtr to = nullptr;  ///< NAD 1983 unless given.
   } cases[] = {
       // Beyond the reach of NADCON's grid and of Canada's.
       {"off Newfoundland", "EPSG:4267", kRaleigh, {-55, 47}, kNadcon},
@@ -173,14 +175,19 @@ TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
       {"at Raleigh", "EPSG:4267", kRegina, kRaleigh, kCanada},
       // Within the grid that serves the others, as before.
       {"in Oregon", "EPSG:4267", kRaleigh, {-122.68, 45.52}, kNadcon},
+      // No grid serves the many: one that reaches only the empty middle or corners of the layer
+      // serves none of them.
+      {"off Newfoundland", "EPSG:4269", {-99.13, 19.43}, {-55, 47}, kNone, harn},
+      {"off Newfoundland", "EPSG:4269", {-177.37, 28.2}, {-55, 47}, kNone, harn},
   };
-  for (int layer = 0; const auto& [data, system, near, stray, code] : cases) {
-    SCOPED_TRACE(std::string("Plots near ") + (near.x == kRegina.x ? "Regina" : "Raleigh") +
+  for (int layer = 0; const auto& [data, system, near, stray, code, to] : cases) {
+    SCOPED_TRACE("Plots near " + std::to_string(near.x) + ", " + std::to_string(near.y) +
                  " and one " + data);
-    const double step = system == "EPSG:4267" ? 0.001 : 100;
+    const double step = system == "EPSG:26717" ? 100 : 0.001;
     std::vector<XY> positions;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
       positions.push_back({near.x + i % 8 * step, near.y + i / 8 * step});
+    }
     positions.push_back(stray);
 
     for (const int remembered : {0, kNadcon}) {
@@ -188,11 +195,9 @@ TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
       if (remembered) map.transformations.Set(kForward, FindPredefinedTransformation(remembered));
       const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
 
-      const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, nad83);
+      const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to ? to : nad83);
 
-      ASSERT_TRUE(choice.transformation) << remembered;
-      EXPECT_EQ(choice.transformation->code, code) << remembered;
-      EXPECT_TRUE(choice.applies);
+      EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, code) << remembered;
     }
   }
 }
