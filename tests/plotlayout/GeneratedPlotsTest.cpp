@@ -212,11 +212,7 @@ TEST_F(GeneratedPlots, OfStandsNearTogetherStayWhereTheyAreWhenAStrayStandFails)
 
   stands.rows.push_back({BoxWkt(-55, 47, -54.999, 47.001), {"Stray"}});
   for (const bool remembered : {false, true}) {
-    document.focusMap.transformations = DefaultTransformationSet() = {};
-    if (remembered) {
-      document.focusMap.transformations.Set(TransformDirection::kForward,
-                                            FindPredefinedTransformation(1241));
-    }
+    UseOnlyTransformation(remembered ? 1241 : 0);
     const std::string name = remembered ? "Remembered" : "Ranked";
     layOut(stands, name);
     GenerateFailing("The position (-55, 47) cannot be projected");

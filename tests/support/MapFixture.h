@@ -29,6 +29,16 @@ class MapFixture : public testing::Test {
     return layer;
   }
 
+  /// Forgets every transformation in use; then the map uses the predefined one of `code`, unless
+  /// that is 0.
+  void UseOnlyTransformation(int code) {
+    document.focusMap.transformations = DefaultTransformationSet() = {};
+    if (code) {
+      document.focusMap.transformations.Set(TransformDirection::kForward,
+                                            FindPredefinedTransformation(code));
+    }
+  }
+
   /// What has been logged since the last call.
   std::string TakeErrorLog() {
     std::map<std::string, std::string> logs;

@@ -183,20 +183,13 @@ TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
   for (const char* name : {"Plots", "Inventory.gdb/Plots"}) {
     for (const int remembered : {0, 1241}) {
       SCOPED_TRACE(std::string(name) + (remembered ? " with NADCON in the map" : ""));
-      const auto remember = [&] {
-        document.focusMap.transformations = DefaultTransformationSet() = {};
-        if (remembered) {
-          document.focusMap.transformations.Set(TransformDirection::kForward,
-                                                FindPredefinedTransformation(remembered));
-        }
-      };
-      remember();
+      UseOnlyTransformation(remembered);
       givenPlots(name, std::nullopt);
       EXPECT_NE(Transfer(), "");
       EXPECT_EQ(Plots().Column("ID"), own);
 
       for (const XY stray : strays) {
-        remember();
+        UseOnlyTransformation(remembered);
         givenPlots(name, stray);
         const std::string id = *name == 'P' ? "FID is 36" : "OBJECTID is 37";
         ExpectFailureThatTouchesNoFile("The plot whose " + id + " cannot be placed in a stand");
@@ -204,7 +197,7 @@ TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
       }
 
       // Far away but within the same grid, it lies in no stand.
-      remember();
+      UseOnlyTransformation(remembered);
       givenPlots(name, XY{-122.68, 45.52});
       EXPECT_NE(Transfer(), "");
       Cells expected = own;

@@ -191,8 +191,7 @@ TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
     positions.push_back(stray);
 
     for (const int remembered : {0, kNadcon}) {
-      map.transformations = DefaultTransformationSet() = {};
-      if (remembered) map.transformations.Set(kForward, FindPredefinedTransformation(remembered));
+      UseOnlyTransformation(remembered);
       const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
 
       const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to ? to : nad83);

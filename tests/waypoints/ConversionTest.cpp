@@ -220,11 +220,7 @@ TEST_F(Conversion, AStrayPlotNeverLeavesTheOthersWithoutADatumShift) {
   for (int layer = 0; const XY stray : strays) {
     for (const int remembered : {0, kNadconToWgs84}) {
       SCOPED_TRACE("At " + std::to_string(stray.x) + (remembered ? ", remembered" : ""));
-      document.focusMap.transformations = DefaultTransformationSet() = {};
-      if (remembered) {
-        document.focusMap.transformations.Set(TransformDirection::kForward,
-                                              FindPredefinedTransformation(remembered));
-      }
+      UseOnlyTransformation(remembered);
       rows.back() = {PointWkt(stray.x, stray.y), {"Stray"}};
       WaypointParameters request =
           Request(rows, "EPSG:4267", "Plots" + std::to_string(++layer) + ".shp");
