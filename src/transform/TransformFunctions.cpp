@@ -22,6 +22,18 @@ std::string StatusOf(const GeoTransformChoice& choice) {
          " [Direction = " + std::to_string(static_cast<int>(choice.direction)) + "]";
 }
 
+/// The candidates, and those transformations in memory that join the same two datums too.
+TransformList Joining(const TransformsInMemory& memory, TransformList candidates,
+                      const SpatialReference& from, const SpatialReference& to) {
+  const std::set<int> ends{from.factoryCode(), to.factoryCode()};
+  for (const GeoTransformationPtr& transformation : memory) {
+    if (std::set{transformation->from->factoryCode(), transformation->to->factoryCode()} == ends) {
+      candidates.push_back(transformation);
+    }
+  }
+  return candidates;
+}
+
 GeoTransformChoice Choose(const ToolContext& context, const TransformSide& converted,
                           const SpatialReferencePtr& target, const std::optional<Point>& location) {
   context.extension.ChoseToSkipGeoTransformation = false;
@@ -30,14 +42,20 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
   if (!from || !to || from->factoryCode() == to->factoryCode()) return {};
 
   Map& map = context.document.focusMap;
-  // Locating the data costs a projection of their extent, which an empty memory can spare.
-  const std::optional<DataPlace> place =
-      ReturnTransformsInMemory(map).empty() ? std::nullopt : PlaceOfData(converted, location);
+  const TransformsInMemory memory = ReturnTransformsInMemory(map);
+  const TransformList candidates =
+      PredefinedTransformations(from->factoryCode(), to->factoryCode());
+  // Located once, for the memory and the ranking, and only where there is something to judge.
+  const std::optional<LocatedData> data =
+      memory.empty() && candidates.empty()
+          ? std::nullopt
+          : LocatedData::Of(converted, location, Joining(memory, candidates, *from, *to));
   const RememberedTransform remembered =
-      ReturnTransformFromMemory(from, to, map, kName1, kName2, place);
+      ReturnTransformFromMemory(from, to, map, kName1, kName2, data ? &*data : nullptr);
   if (remembered.choice.transformation) return remembered.choice;
 
-  const RankedTransforms ranked = ReviewAndSortTransforms_ReturnList(converted, to, location);
+  const RankedTransforms ranked =
+      ReviewAndSortTransforms_ReturnList(converted, to, location, &data);
   if (ranked.list.empty()) return {};
   const GeoTransformationPtr& best = ranked.list.front();
   // What is recorded is reused unseen, so an empty layer must not decide for the data after it.
@@ -75,19 +93,16 @@ TransformsInMemory ReturnTransformsInMemory(const Map& focusMap) {
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
                                               const std::string& name1, const std::string& name2,
-                                              const std::optional<DataPlace>& place) {
+                                              const LocatedData* data) {
   try {
     std::string error = "No Transform in memory";
     GeoTransformChoice best;
     Reach bestReach;
-    // One that serves most of the data stands, and the plots that it misses fail the run by name.
-    // One that serves fewer would fail it on the plots that another grid serves.
-    const size_t fewest = place ? place->Shares() / 2 + 1 : 0;
     for (const GeoTransformationPtr& transformation : ReturnTransformsInMemory(focusMap)) {
       // One that was set where its grid is installed counts as absent here, as among candidates.
       if (!CanRunHere(*transformation)) continue;
-      const Reach reach = place ? ReachOf(transformation, *place) : Reach{true};
-      if (reach.share < fewest || reach <= bestReach) continue;
+      const Reach reach = data ? data->ReachOf(transformation) : Reach{true};
+      if ((data && !reach.Serves()) || reach <= bestReach) continue;
       const TransformValidation validation =
           ValidateTransformForSpRefs(side1, side2, transformation, name1, name2);
       if (validation.error) {
@@ -99,7 +114,12 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
       bestReach = reach;
       if (reach.all) break;
     }
-    if (best.transformation) return {StatusOf(best), best};
+    // One that misses some of the data stands where nothing serves more of them, and the plots
+    // that it misses fail the run by name; but not against a grid that serves more of them.
+    if (best.transformation && (bestReach.all || !data || data->Furthest() <= bestReach)) {
+      return {StatusOf(best), best};
+    }
+    if (best.transformation) error = "A predefined transformation carries more of the data.";
     return {.status = kSucceeded, .error = error};
   } catch (const std::exception&) {
     return {.status = "Failed"};

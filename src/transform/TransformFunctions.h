@@ -44,9 +44,13 @@ struct GeoTransformChoice {
 };
 
 /// The transformation that carries a layer's data into `target`, a geographic or projected system.
-/// It is one that the focus map (or else the application) already uses between the two datums, or
-/// else the best one for the centre of the layer, which both then remember. Both systems must have
-/// passed CheckSpatialReference. Clears the extension's `ChoseToSkipGeoTransformation`.
+/// It is one that the focus map (or else the application) already uses between the two datums,
+/// unless a candidate reaches further over the data (ReturnTransformFromMemory); or else the
+/// best-ranked candidate for the data (ReviewAndSortTransforms_ReturnList), which both then
+/// remember. The data are judged by a few dozen of their shapes, and by all of them where those
+/// leave every candidate serving none (LocatedData). Both systems must have passed
+/// CheckSpatialReference. Throws the reader's error when the layer cannot be read. Clears the
+/// extension's `ChoseToSkipGeoTransformation`.
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const FeatureLayer& converted,
                                       const SpatialReferencePtr& target);
 /// The same for one point, which carries its spatial reference.
@@ -98,16 +102,18 @@ struct RememberedTransform {
 };
 
 /// Where the data of one side lie, in the units of their geographic system: first the position
-/// that the ranking goes by, then the corners of their extent, then the shapes of a layer, a few
-/// dozen spread from its first feature to its last.
+/// that the ranking goes by, then the corners of their extent, then the shapes of a layer.
 struct DataPlace {
   SpatialReferencePtr geographic;
   std::vector<XY> positions;
-  size_t shapes = 0;  ///< How many positions, at the end, are those of shapes.
+  /// How many positions, at the end, are those of shapes. None for data that are a single point,
+  /// which is its own share of them.
+  std::optional<size_t> shapes;
+  bool everyShape = false;  ///< The shapes are all those of the layer, not a sample of them.
 
-  /// What a transformation's share of the data is counted in: the shapes, or the positions of
-  /// data that are a single point.
-  size_t Shares() const { return shapes ? shapes : positions.size(); }
+  /// What a transformation's share of the data is counted in. The centre and the corners of a
+  /// layer's extent are never counted: they can lie where there are no data.
+  size_t Shares() const { return shapes.value_or(positions.size()); }
 };
 
 /// How much of a place's data a transformation carries. More reaches further.
@@ -115,16 +121,49 @@ struct Reach {
   bool all = false;  ///< Every position.
   size_t share = 0;  ///< Of DataPlace::Shares.
 
+  /// False for one that carries none of the data.
+  bool Serves() const { return share > 0; }
   auto operator<=>(const Reach&) const = default;
 };
 
-/// The first transformation in memory that joins the sides, can run here and, when `place` is
-/// given, carries every position of it; or else the first that reaches furthest, as long as it
-/// carries more than half of the data. Never throws: the status is "Failed".
+/// Side 1's data as the choice judges them, located once for the memory and the ranking alike.
+/// The shapes of a layer are a few dozen spread from its first feature to its last; where those
+/// hold no shape with a place on the earth, or no transformation that the data are located for
+/// carries any of them, they are all of the layer's shapes, so that a sample is never the reason
+/// to pass a transformation over. Each transformation's reach is worked out once.
+class LocatedData {
+ public:
+  /// None when the data lie nowhere: side 1 is a layer without shapes, or they have no place on the
+  /// earth (logged). `location`, when given, is the data. Throws the reader's error when the layer
+  /// cannot be read.
+  static std::optional<LocatedData> Of(const TransformSide& side1,
+                                       const std::optional<Point>& location,
+                                       const TransformList& transformations);
+
+  const DataPlace& place() const { return place_; }
+  /// See ReachOf.
+  Reach ReachOf(const GeoTransformationPtr& transformation) const;
+  /// The furthest that one of the transformations located for reaches; nothing without any.
+  Reach Furthest() const;
+
+ private:
+  LocatedData(DataPlace place, TransformList transformations)
+      : place_(std::move(place)), transformations_(std::move(transformations)) {}
+
+  DataPlace place_;
+  TransformList transformations_;
+  mutable std::vector<std::pair<const GeoTransformation*, Reach>> reaches_;
+};
+
+/// The first transformation in memory that joins the sides and can run here; with `data`, the
+/// first that reaches furthest over them (ReachOf), as long as it serves some of them and either
+/// carries every position or no candidate that they were located for reaches further. So one set
+/// by hand still serves data that no candidate serves whole, and data that another grid serves
+/// whole get that grid. Never throws: the status is "Failed".
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
                                               const std::string& name1, const std::string& name2,
-                                              const std::optional<DataPlace>& place = {});
+                                              const LocatedData* data = nullptr);
 
 /// Records both directions in the application's set and in the map's. Returns "Succeeded".
 std::string AddTransformToDocIfItDoesNotExist(const GeoTransformationPtr& transformation,
@@ -160,20 +199,14 @@ struct RankedTransforms {
 };
 
 /// The candidates whose area of use holds the data, then the others, both in the order of
-/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1 (PlaceOfData).
+/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1; `data`, when
+/// given, are those data located for the candidates (none: they lie nowhere), and otherwise they
+/// are located here.
 /// Those that carry every position of the data come first, then those that carry less of the data,
-/// the most first; a candidate that carries none of the data (ReachOf) is left out.
-RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
-                                                    const TransformSide& side2,
-                                                    const std::optional<Point>& location);
-
-/// Where the ranking places side 1's data: at `location` when one is given, or else over the extent
-/// of side 1, a layer. None when they lie nowhere: there are no shapes, or they have no place on
-/// the earth (logged).
-std::optional<DataPlace> PlaceOfData(const TransformSide& side1,
-                                     const std::optional<Point>& location);
-std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
-                                     const std::optional<Point>& location);
+/// the most first; a candidate that serves none of the data (ReachOf) is left out.
+RankedTransforms ReviewAndSortTransforms_ReturnList(
+    const TransformSide& side1, const TransformSide& side2, const std::optional<Point>& location,
+    const std::optional<LocatedData>* data = nullptr);
 
 /// Which positions of the place the transformation carries out of its system: those that its grid
 /// covers, and none when it cannot run here. All of them when the place's system is neither of the

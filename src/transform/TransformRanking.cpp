@@ -103,16 +103,17 @@ const FeatureClass* LocatedDataset(const TransformSide& side,
   return layer ? &layer->featureClass() : nullptr;
 }
 
-/// In the units of the dataset's geographic system: the centre of each shape's envelope. Shapes
-/// that have no place on the earth are left out.
+/// In the units of the dataset's geographic system: the centre of the envelope of each shape, or of
+/// `spread` of them when given. Shapes that have no place on the earth are left out.
 std::vector<XY> PositionsOfShapes(const FeatureClass& dataset,
-                                  const SpatialReferencePtr& geographic) {
+                                  const SpatialReferencePtr& geographic,
+                                  std::optional<std::int64_t> spread) {
   const SpatialReferencePtr& system = dataset.spatialReference();
   std::optional<Projector> toGeographic;
   if (system->IsProjected()) toGeographic.emplace(system, geographic);
 
   std::vector<XY> positions;
-  const auto cursor = dataset.Search({.fields = std::vector<int>{}, .spread = kShapesLocated});
+  const auto cursor = dataset.Search({.fields = std::vector<int>{}, .spread = spread});
   while (const Feature* feature = cursor->Next()) {
     const Envelope box = EnvelopeOf(feature->shape);
     if (box.IsEmpty()) continue;
@@ -123,24 +124,37 @@ std::vector<XY> PositionsOfShapes(const FeatureClass& dataset,
   return positions;
 }
 
-RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
-                      const std::optional<Point>& location) {
-  const std::optional<DataPlace> place = PlaceOfData(dataset, location);
-  if (!place) return {.list = candidates, .arbitrary = candidates.size() > 1};
-  std::map<const GeoTransformation*, Reach> reaches;
-  for (const GeoTransformationPtr& candidate : candidates) {
-    reaches[candidate.get()] = ReachOf(candidate, *place);
+/// Where the data lie: at `location`, or else over the extent and the shapes of `dataset`, all of
+/// them or a sample. None when they lie nowhere.
+std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
+                                     const std::optional<Point>& location, bool everyShape) {
+  const std::optional<Envelope> own = GeographicExtent(dataset, location);
+  if (!own) return std::nullopt;
+  DataPlace place{own->spatialReference,
+                  {own->Center(),
+                   {own->xMin, own->yMin},
+                   {own->xMin, own->yMax},
+                   {own->xMax, own->yMin},
+                   {own->xMax, own->yMax}}};
+  if (dataset) {
+    const std::vector<XY> shapes = PositionsOfShapes(
+        *dataset, place.geographic, everyShape ? std::nullopt : std::optional(kShapesLocated));
+    place.positions.insert(place.positions.end(), shapes.begin(), shapes.end());
+    place.shapes = shapes.size();
+    place.everyShape = everyShape;
   }
-  const auto reachOf = [&](const GeoTransformationPtr& candidate) {
-    return reaches.at(candidate.get());
-  };
-  // The centre and the corners of the extent can lie where there are no data.
+  return place;
+}
+
+RankedTransforms Rank(TransformList candidates, const std::optional<LocatedData>& data,
+                      const FeatureClass* dataset, const std::optional<Point>& location) {
+  if (!data) return {.list = candidates, .arbitrary = candidates.size() > 1};
   std::erase_if(candidates, [&](const GeoTransformationPtr& candidate) {
-    return reachOf(candidate).share == 0;
+    return !data->ReachOf(candidate).Serves();
   });
   if (candidates.size() < 2) return {candidates};
 
-  const XY degrees = InDegrees(place->positions.front(), place->geographic);
+  const XY degrees = InDegrees(data->place().positions.front(), data->place().geographic);
   const TransformColl catalogue = ReturnTransformColl();
   const TransformColl2 codesByName = ReturnTransformColl2();
   TransformList ranked =
@@ -152,33 +166,48 @@ RankedTransforms Rank(TransformList candidates, const FeatureClass* dataset,
   });
   // A grid that misses a few stray plots still serves the others, but one that serves every plot
   // comes first.
-  std::ranges::stable_sort(ranked, std::greater{}, reachOf);
+  std::ranges::stable_sort(ranked, std::greater{}, [&](const GeoTransformationPtr& candidate) {
+    return data->ReachOf(candidate);
+  });
   return {ranked};
 }
 
 }  // namespace
 
-std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
-                                     const std::optional<Point>& location) {
-  const std::optional<Envelope> own = GeographicExtent(dataset, location);
-  if (!own) return std::nullopt;
-  DataPlace place{own->spatialReference,
-                  {own->Center(),
-                   {own->xMin, own->yMin},
-                   {own->xMin, own->yMax},
-                   {own->xMax, own->yMin},
-                   {own->xMax, own->yMax}}};
-  if (dataset) {
-    const std::vector<XY> shapes = PositionsOfShapes(*dataset, place.geographic);
-    place.positions.insert(place.positions.end(), shapes.begin(), shapes.end());
-    place.shapes = shapes.size();
+std::optional<LocatedData> LocatedData::Of(const TransformSide& side1,
+                                           const std::optional<Point>& location,
+                                           const TransformList& transformations) {
+  const FeatureClass* dataset = LocatedDataset(side1, location);
+  std::optional<DataPlace> sample = PlaceOfData(dataset, location, false);
+  if (!sample) return std::nullopt;
+  LocatedData data(std::move(*sample), transformations);
+  if (!dataset) return data;
+  // Shapes that the sample passes by can lie where a grid reaches, and a stray shape among empty
+  // rows where none does.
+  if (data.place_.shapes == 0 || (!transformations.empty() && !data.Furthest().Serves())) {
+    std::optional<DataPlace> every = PlaceOfData(dataset, location, true);
+    if (!every) return std::nullopt;
+    data.place_ = std::move(*every);
+    data.reaches_.clear();
   }
-  return place;
+  return data;
 }
 
-std::optional<DataPlace> PlaceOfData(const TransformSide& side,
-                                     const std::optional<Point>& location) {
-  return PlaceOfData(LocatedDataset(side, location), location);
+Reach LocatedData::ReachOf(const GeoTransformationPtr& transformation) const {
+  const auto known = std::ranges::find(reaches_, transformation.get(),
+                                       [](const auto& entry) { return entry.first; });
+  if (known != reaches_.end()) return known->second;
+  const Reach reach = vantorel::ReachOf(transformation, place_);
+  reaches_.emplace_back(transformation.get(), reach);
+  return reach;
+}
+
+Reach LocatedData::Furthest() const {
+  Reach furthest;
+  for (const GeoTransformationPtr& transformation : transformations_) {
+    furthest = std::max(furthest, ReachOf(transformation));
+  }
+  return furthest;
 }
 
 Reach ReachOf(const GeoTransformationPtr& transformation, const DataPlace& place) {
@@ -221,7 +250,8 @@ TransformList SortTransformsByDatasetCentroid(const TransformList& candidates,
 
 RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
                                                     const TransformSide& side2,
-                                                    const std::optional<Point>& location) {
+                                                    const std::optional<Point>& location,
+                                                    const std::optional<LocatedData>* data) {
   return Trap(kTransformModule, "ReviewAndSortTransforms_ReturnList", [&]() -> RankedTransforms {
     const TransformCandidates candidates =
         ReturnArrayOfTransformsForSpRefs(side1, side2, kNoName, kNoName);
@@ -229,7 +259,9 @@ RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
     if (candidates.list.empty()) {
       return {.message = "<-- No Known Transformations for these two GCSs -->"};
     }
-    return Rank(candidates.list, LocatedDataset(side1, location), location);
+    const std::optional<LocatedData> located =
+        data ? std::nullopt : LocatedData::Of(side1, location, candidates.list);
+    return Rank(candidates.list, data ? *data : located, LocatedDataset(side1, location), location);
   });
 }
 

@@ -220,6 +220,25 @@ TEST_F(GeneratedPlots, OfStandsNearTogetherStayWhereTheyAreWhenAStrayStandFails)
   }
 }
 
+TEST_F(GeneratedPlots, OfStandsThatTheSamplePassesByAreNeverLaidOutWithoutTheirGrid) {
+  // Where no grid reaches, and a few near Raleigh between two of the forty that are sampled.
+  NewLayer stands{"Polygon", {"Stand:String(8)"}, {}, "EPSG:4267"};
+  for (int i = 0; i < 404; ++i) {
+    const XY at = 207 <= i && i <= 210 ? XY{-78.64, 35.78} : XY{-99.13, 19.43};
+    const double west = at.x + i % 20 * 0.002, south = at.y + i / 20 * 0.002;
+    stands.rows.push_back({BoxWkt(west, south, west + 0.001, south + 0.001), {std::to_string(i)}});
+  }
+  request.spacing = TypedSpacing{30, 30};
+  const FeatureLayerPtr layer = UseStands(stands);
+  ExistingOutput& output = UseExistingPlots({"Point", {"Plot:Integer"}, {}, "EPSG:4269"});
+  output.standTransform =
+      ChooseGeoTransform(context, *layer, output.layer->featureClass().spatialReference()).shift();
+
+  // It stops at the first stand, before any plot is written.
+  GenerateFailing("The position (-99.13, 19.43) cannot be projected");
+  EXPECT_TRUE(Plots().rows.empty());
+}
+
 TEST_F(GeneratedPlots, TakeCountAndOrientationFromEachStandAndPassOverBadOnes) {
   const std::string wedge = "POLYGON((0 0,13 170,211 58,0 0))";
   const FeatureLayerPtr stands = UseStands({"Polygon",

@@ -207,5 +207,53 @@ TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
   }
 }
 
+TEST_F(FailedRun, PlotsThatTheSamplePassesByAreNeverLeftWithoutTheirGrid) {
+  // Where no grid reaches, and a block of plots between two of the forty rows that are sampled.
+  const struct {
+    const char* plots;
+    const char* stands;
+    XY many, few;
+    std::string failure;
+  } cases[] = {
+      {"Plots.shp",
+       "EPSG:4267",
+       {-99.13, 19.43},
+       {-78.64, 35.78},
+       "The plot whose FID is 0 cannot be placed in a stand: its position (-99.13, 19.43) cannot "
+       "be "
+       "projected from 'GCS_North_American_1983' to 'GCS_North_American_1927' through the "
+       "geographic transformation 'NAD_1927_To_NAD_1983_NADCON'."},
+      {"Inventory.gdb/Plots",
+       "EPSG:4152",
+       {-149.9, 61.22},
+       {-122.33, 47.6},
+       "The plot whose OBJECTID is 1 cannot be placed in a stand: its position (-149.9, 61.22) "
+       "cannot be projected from 'GCS_North_American_1983' to 'GCS_North_American_1983_HARN' "
+       "through the geographic transformation 'NAD_1983_To_HARN_WA_OR'."},
+  };
+  for (int layer = 0; const auto& [plots, stands, many, few, failure] : cases) {
+    SCOPED_TRACE(plots);
+    ++layer;
+    UseStands(AddLayer("Stands" + std::to_string(layer) + ".shp",
+                       {"Polygon",
+                        {"ID:String(9)"},
+                        {{BoxWkt(few.x - 0.01, few.y - 0.01, few.x + 0.01, few.y + 0.01), {"S"}}},
+                        stands}));
+    NewLayer content{"Point", {"ID:String(9)"}, {}, "EPSG:4269"};
+    for (int i = 0; i < 2050; ++i) {
+      const XY at = 1051 <= i && i <= 1100 ? few : many;
+      content.rows.push_back({PointWkt(at.x + i % 10 * 1e-4, at.y), {"old"}});
+    }
+    request.pointLayer = AddLayer(plots, content);
+    ChooseIdField("ID");
+    request.transform = ChooseGeoTransform(context, *request.pointLayer,
+                                           request.standLayer->featureClass().spatialReference())
+                            .shift();
+
+    ExpectFailureThatTouchesNoFile(failure);
+    EXPECT_THAT(Plots().Column("ID"), Each("old"));
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test

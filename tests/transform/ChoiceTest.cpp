@@ -201,6 +201,105 @@ TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
   }
 }
 
+TEST_F(Choice, ARememberedTransformationStandsUnlessACandidateReachesFurther) {
+  constexpr int kNadcon = 1241, kCanada = 1312, kCarolina = 15834, kVirginia = 1500;
+  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
+  constexpr XY kToronto{-79.38, 43.65};
+  const auto near = [](XY at, int count) {
+    std::vector<XY> positions;
+    for (int i = 0; i < count; ++i)
+      positions.push_back({at.x + i % 8 * 0.001, at.y + i / 8 * 0.001});
+    return positions;
+  };
+  const auto with = [](std::vector<XY> positions, const std::vector<XY>& more) {
+    positions.insert(positions.end(), more.begin(), more.end());
+    return positions;
+  };
+  const struct {
+    const char* data;
+    std::string system;
+    std::vector<XY> positions;
+    int remembered, code;
+    SpatialReferencePtr to = nullptr;  ///< NAD 1983 unless given.
+  } cases[] = {
+      // Both grids carry every plot: the one in the map stands, whatever the ranking prefers.
+      {"Toronto", "EPSG:4267", near(kToronto, 60), kCanada, kCanada},
+      {"Toronto", "EPSG:4267", near(kToronto, 60), kNadcon, kNadcon},
+      // Both miss the plot in Paris and carry the rest: a tie, and the map's stands.
+      {"Toronto and Paris", "EPSG:4267", with(near(kToronto, 60), {{2.35, 48.85}}), kCanada,
+       kCanada},
+      {"Toronto and Paris", "EPSG:4267", with(near(kToronto, 60), {{2.35, 48.85}}), kNadcon,
+       kNadcon},
+      // Canada's grid carries the plot north of NADCON's as well.
+      {"Toronto and 51 N", "EPSG:4269", with(near(kToronto, 60), {{-79.38, 51}}), kNadcon, kCanada,
+       nad27},
+      // North Carolina's grid reaches the southern plots of the tract, Virginia's all of them.
+      {"Virginia", "EPSG:4152", with(near({-78.5, 37.8}, 21), near({-78.5, 39}, 9)), kCarolina,
+       kVirginia, nad83},
+  };
+  for (int layer = 0; const auto& [data, system, positions, remembered, code, to] : cases) {
+    SCOPED_TRACE(std::string(data) + " with " + std::to_string(remembered) + " in the map");
+    UseOnlyTransformation(remembered);
+    const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
+
+    const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to ? to : nad83);
+
+    ASSERT_TRUE(choice.transformation);
+    EXPECT_EQ(choice.transformation->code, code);
+    EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(code));
+  }
+}
+
+TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
+  constexpr int kNadcon = 1241, kNone = 0;
+  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
+  constexpr XY kMexicoCity{-99.13, 19.43}, kRaleigh{-78.64, 35.78}, kNewfoundland{-55, 47};
+  /// `count` rows near `from`, but those from `first` to `last` near `to`; a null position gives a
+  /// row without a shape.
+  const auto rows = [](int count, std::optional<XY> from, int first, int last, XY to) {
+    NewLayer layer{"Point"};
+    for (int i = 0; i < count; ++i) {
+      const std::optional<XY> at = first <= i && i <= last ? to : from;
+      layer.rows.push_back({at ? PointWkt(at->x + i % 10 * 1e-4, at->y + i / 10 % 10 * 1e-4) : ""});
+    }
+    return layer;
+  };
+  // Forty rows are sampled, from the first to the last: 1,050 and 1,103 of 2,050, and 96 and 99
+  // of 100.
+  const struct {
+    const char* data;
+    NewLayer plots;
+    std::string system;
+    SpatialReferencePtr to;
+    int code;
+  } cases[] = {
+      {"Mexico City and Raleigh", rows(2050, kMexicoCity, 1051, 1100, kRaleigh), "EPSG:4269", nad27,
+       kNadcon},
+      {"Anchorage and Seattle", rows(2050, XY{-149.9, 61.22}, 1051, 1100, {-122.33, 47.6}),
+       "EPSG:4269", harn, 1501},
+      // Without a shape among the sampled rows, only the shapes count, never the empty middle.
+      {"Mexico City and Newfoundland", rows(100, std::nullopt, 1, 1, kMexicoCity), "EPSG:4269",
+       harn, kNone},
+  };
+  for (int layer = 0; const auto& [data, plots, system, to, code] : cases) {
+    NewLayer content = plots;
+    content.system = system;
+    if (code == kNone) content.rows[98] = {PointWkt(kNewfoundland.x, kNewfoundland.y)};
+    for (const char* format : {".shp", ".gdb/Plots"}) {
+      for (const int remembered : {0, kNadcon}) {
+        SCOPED_TRACE(std::string(data) + format + (remembered ? " with NADCON in the map" : ""));
+        UseOnlyTransformation(remembered);
+        const FeatureLayerPtr layerOf =
+            AddLayer("Plots" + std::to_string(++layer) + format, content);
+
+        const GeoTransformChoice choice = ChooseGeoTransform(context, *layerOf, to);
+
+        EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, code);
+      }
+    }
+  }
+}
+
 TEST_F(Choice, PassesOverARememberedTransformationWhoseGridMissesTheData) {
   constexpr int kPuertoRico = 108003;
   const XY halifax{-63.57, 44.65};

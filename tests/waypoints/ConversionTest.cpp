@@ -232,15 +232,10 @@ TEST_F(Conversion, AStrayPlotNeverLeavesTheOthersWithoutADatumShift) {
 
       const std::string report = Run(request);
 
-      if (remembered) {
-        // The grid that serves the others stands, and misses the stray one.
-        EXPECT_EQ(report, "Function Failed...");
-        EXPECT_THAT(TakeErrorLog(), HasSubstr("The plot 'Stray' has no waypoint."));
-        EXPECT_EQ(ReadBytes(output), "old");
-      } else {
-        EXPECT_THAT(report, HasSubstr(R"(Transformation:  \cf1\b )" + choice.transformation->name));
-        EXPECT_EQ(std::ranges::count(ReadBytes(output), '\n'), 31);
-      }
+      // A remembered grid that misses the stray one gives way to one that carries every plot.
+      EXPECT_NE(choice.transformation->code, kNadconToWgs84);
+      EXPECT_THAT(report, HasSubstr(R"(Transformation:  \cf1\b )" + choice.transformation->name));
+      EXPECT_EQ(std::ranges::count(ReadBytes(output), '\n'), 31);
     }
   }
 }
