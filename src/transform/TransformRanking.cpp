@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include "platform/data/GridFile.h"
 #include "platform/geometry/Projector.h"
 #include "transform/Module.h"
 #include "transform/Sides.h"
@@ -96,6 +98,46 @@ bool AreaHolds(const TransformCatalogRow& row, XY degrees) {
   return eastward <= width && row.LatStart <= degrees.y && degrees.y <= row.LatEnd;
 }
 
+/// Where the transformation can carry anything at all, in degrees: the rectangles of its grids.
+/// None when nothing bounds it so. Grids stay put while the program runs, so each is read once.
+const std::optional<std::vector<Envelope>>& CoverageOf(const GeoTransformation& transformation) {
+  static std::map<int, std::optional<std::vector<Envelope>>> known;
+  const auto [entry, isNew] = known.try_emplace(transformation.code);
+  if (!isNew) return entry->second;
+  const std::optional<std::vector<std::string>> files = GridFilesOf(transformation);
+  if (!files) return entry->second;
+  std::vector<Envelope> rectangles;
+  for (const std::string& file : *files) {
+    std::optional<Envelope> extent = GridExtentOf(file);
+    if (!extent) return entry->second;
+    // A shift run in reverse looks its grid up at positions a few metres from the data's.
+    constexpr double kMargin = 0.01;
+    rectangles.push_back({extent->xMin - kMargin, extent->yMin - kMargin, extent->xMax + kMargin,
+                          extent->yMax + kMargin});
+  }
+  entry->second = std::move(rectangles);
+  return entry->second;
+}
+
+/// True when none of the transformations can carry anything within the extent of the place, so
+/// that none of its shapes need be looked at.
+bool BeyondEveryGrid(const DataPlace& place, const TransformList& transformations) {
+  Envelope own;
+  for (size_t corner = 1; corner <= 4; ++corner) {
+    own.Include(InDegrees(place.positions.at(corner), place.geographic));
+  }
+  // A grid can run on past the 180th meridian, as Alaska's does.
+  const auto meets = [&](const Envelope& grid) {
+    return std::ranges::any_of(std::array{-360, 0, 360}, [&](double turn) {
+      return grid.Meets({own.xMin + turn, own.yMin, own.xMax + turn, own.yMax});
+    });
+  };
+  return std::ranges::all_of(transformations, [&](const GeoTransformationPtr& transformation) {
+    const std::optional<std::vector<Envelope>>& coverage = CoverageOf(*transformation);
+    return coverage && std::ranges::none_of(*coverage, meets);
+  });
+}
+
 /// The data that the ranking locates, unless it is given their location.
 const FeatureClass* LocatedDataset(const TransformSide& side,
                                    const std::optional<Point>& location) {
@@ -184,7 +226,8 @@ std::optional<LocatedData> LocatedData::Of(const TransformSide& side1,
   if (!dataset) return data;
   // Shapes that the sample passes by can lie where a grid reaches, and a stray shape among empty
   // rows where none does.
-  if (data.place_.shapes == 0 || (!transformations.empty() && !data.Furthest().Serves())) {
+  if ((data.place_.shapes == 0 || (!transformations.empty() && !data.Furthest().Serves())) &&
+      !BeyondEveryGrid(data.place_, transformations)) {
     std::optional<DataPlace> every = PlaceOfData(dataset, location, true);
     if (!every) return std::nullopt;
     data.place_ = std::move(*every);

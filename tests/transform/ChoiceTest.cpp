@@ -272,6 +272,7 @@ TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
     std::string system;
     SpatialReferencePtr to;
     int code;
+    std::optional<XY> last;  ///< Of the last row but one.
   } cases[] = {
       {"Mexico City and Raleigh", rows(2050, kMexicoCity, 1051, 1100, kRaleigh), "EPSG:4269", nad27,
        kNadcon},
@@ -279,12 +280,15 @@ TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
        "EPSG:4269", harn, 1501},
       // Without a shape among the sampled rows, only the shapes count, never the empty middle.
       {"Mexico City and Newfoundland", rows(100, std::nullopt, 1, 1, kMexicoCity), "EPSG:4269",
-       harn, kNone},
+       harn, kNone, kNewfoundland},
+      // Alaska's grid runs on west of the 180th meridian.
+      {"Attu", rows(100, std::nullopt, 1, 1, {173.2, 52.9}), "EPSG:4267", nad83, 1243,
+       XY{173.3, 52.9}},
   };
-  for (int layer = 0; const auto& [data, plots, system, to, code] : cases) {
+  for (int layer = 0; const auto& [data, plots, system, to, code, last] : cases) {
     NewLayer content = plots;
     content.system = system;
-    if (code == kNone) content.rows[98] = {PointWkt(kNewfoundland.x, kNewfoundland.y)};
+    if (last) content.rows[98] = {PointWkt(last->x, last->y)};
     for (const char* format : {".shp", ".gdb/Plots"}) {
       for (const int remembered : {0, kNadcon}) {
         SCOPED_TRACE(std::string(data) + format + (remembered ? " with NADCON in the map" : ""));
@@ -297,6 +301,21 @@ TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
         EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, code);
       }
     }
+  }
+}
+
+TEST_F(Choice, ALayerThatCannotBeReadFailsTheChoiceWithTheReadersReason) {
+  for (const int remembered : {0, 1241}) {
+    SCOPED_TRACE(remembered);
+    UseOnlyTransformation(remembered);
+    const std::string name = "Gone" + std::to_string(remembered);
+    const FeatureLayerPtr plots = AddPlots(name, "EPSG:4267", {{-78.64, 35.78}, {-78.6, 35.8}});
+    std::filesystem::remove(folder / (name + ".shp"));
+
+    EXPECT_THAT([&] { ChooseGeoTransform(context, *plots, nad83); },
+                testing::ThrowsMessage<Error>(HasSubstr(name + ".shp")));
+    EXPECT_EQ(Codes(ReturnTransformsInMemory(map)),
+              remembered ? std::vector{remembered} : std::vector<int>{});
   }
 }
 

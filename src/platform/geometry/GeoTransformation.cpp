@@ -113,6 +113,29 @@ bool CanRunHere(const GeoTransformation& transformation) {
   return CanRun(RegistryTransformation(transformation.code).get());
 }
 
+std::optional<std::vector<std::string>> GridFilesOf(const GeoTransformation& transformation) {
+  const ProjObject operation = RegistryTransformation(transformation.code);
+  if (!CanRun(operation.get())) return std::nullopt;
+  for (const auto* end : {&transformation.from, &transformation.to}) {
+    const PJ* system = (*end)->definition().system.get();
+    if (!system || PrimeMeridian(system) != 0) return std::nullopt;
+  }
+  const int count = proj_coordoperation_get_grid_used_count(ProjContext(), operation.get());
+  if (count == 0) return std::nullopt;
+  std::vector<std::string> files;
+  for (int i = 0; i < count; ++i) {
+    const char* file = nullptr;
+    int available = 0;
+    if (!proj_coordoperation_get_grid_used(ProjContext(), operation.get(), i, nullptr, &file,
+                                           nullptr, nullptr, nullptr, nullptr, &available) ||
+        !available || !file || !*file) {
+      return std::nullopt;
+    }
+    files.emplace_back(file);
+  }
+  return files;
+}
+
 GeoTransformationPtr FindPredefinedTransformation(int code) {
   const auto found = ReadTransformations(kWithCode, {code});
   return found.empty() ? nullptr : found.front();

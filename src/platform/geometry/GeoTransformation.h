@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ GeoTransformationPtr FindPredefinedTransformation(int code);
 
 /// False when the transformation's grid or method is not installed here.
 bool CanRunHere(const GeoTransformation& transformation);
+
+/// The files of the grids that the transformation interpolates in, as found here: it carries no
+/// position that lies outside all of them. None when nothing bounds it so: it uses no grid, a grid
+/// is missing, or its ends are not angles from Greenwich.
+std::optional<std::vector<std::string>> GridFilesOf(const GeoTransformation& transformation);
 
 /// The transformations in use for a map, or for the whole application, in the order of setting.
 class TransformationSet {

@@ -27,6 +27,8 @@ bool StartGdal() {
   RegisterOGRShape();
   RegisterOGROpenFileGDB();
   RegisterOGRPGeo();
+  // For the datum grids, whose extents bound where a transformation can carry data.
+  GDALRegister_GTiff();
   return true;
 }
 
