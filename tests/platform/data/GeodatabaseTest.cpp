@@ -212,6 +212,76 @@ TEST_F(GeodatabaseEditing, ADateBefore1970IsReadToTheSecond) {
   }
 }
 
+/// Points at X = 1 to `count`, whose identifiers are the same, of which another program has
+/// deleted those at `deleted`.
+std::string WritePointsAndDelete(const std::string& path, int count,
+                                 const std::vector<GIntBig>& deleted) {
+  NewLayer content{"Point"};
+  for (int x = 1; x <= count; ++x) content.rows.push_back({PointWkt(x, 0)});
+  WriteLayer(path, content);
+  const auto slash = path.rfind('/');
+  const GDALDatasetUniquePtr dataset(
+      GDALDataset::Open(path.substr(0, slash).c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE));
+  OGRLayer& layer = *dataset->GetLayerByName(path.substr(slash + 1).c_str());
+  for (const GIntBig id : deleted) EXPECT_EQ(layer.DeleteFeature(id), OGRERR_NONE);
+  return path;
+}
+
+std::vector<FeatureId> SpreadIds(const std::string& path, std::int64_t spread) {
+  std::vector<FeatureId> ids;
+  const auto cursor = OpenFeatureClass(path)->Search({.fields = {{}}, .spread = spread});
+  while (const Feature* feature = cursor->Next()) ids.push_back(feature->id);
+  return ids;
+}
+
+TEST_F(GeodatabaseEditing, ASpreadReachesFromTheFirstToTheLastPastDeletedRows) {
+  const std::string plots = WritePointsAndDelete(geodatabase + "/Plots", 12, {1, 6, 12});
+  std::vector<FeatureId> kept;
+  for (const StoredRow& row : ReadLayer(plots).rows) kept.push_back(row.id);
+  ASSERT_THAT(kept, ElementsAre(2, 3, 4, 5, 7, 8, 9, 10, 11));
+
+  for (const std::int64_t spread : {0, 1, 2, 3, 4, 8, 9, 20}) {
+    SCOPED_TRACE(spread);
+    const std::vector<FeatureId> ids = SpreadIds(plots, spread);
+    ASSERT_EQ(std::ssize(ids), std::min<std::int64_t>(spread, std::ssize(kept)));
+    if (spread >= std::ssize(kept)) {
+      EXPECT_EQ(ids, kept);
+    }
+    if (ids.empty()) continue;
+    EXPECT_TRUE(std::ranges::adjacent_find(ids, std::greater_equal{}) == ids.end());
+    EXPECT_THAT(ids, testing::IsSubsetOf(kept));
+    EXPECT_EQ(ids.front(), kept.front());
+    if (spread > 1) {
+      EXPECT_EQ(ids.back(), kept.back());
+    }
+  }
+
+  // Without its index of rows, GDAL numbers the rows that it finds in the table.
+  std::filesystem::remove(geodatabase + "/" + GeodatabaseTable::StemOf(geodatabase, "Plots") +
+                          ".gdbtablx");
+  EXPECT_THAT(SpreadIds(plots, 3), ElementsAre(1, 5, 9));
+}
+
+TEST_F(GeodatabaseEditing, ASpreadReadsOnlyTheRowsThatItTakes) {
+  // A deleted row keeps GDAL from finding a row by its place without reading those before it.
+  const std::string plots = WritePointsAndDelete(geodatabase + "/Plots", 10, {5});
+  const std::string stem = geodatabase + "/" + GeodatabaseTable::StemOf(geodatabase, "Plots");
+  const std::string offsets = ReadBytes(stem + ".gdbtablx");
+  std::string table = ReadBytes(stem + ".gdbtable");
+  // Row 7 claims to be longer than the file, which reading it reports.
+  const auto row7 = NumberAt<std::uint32_t>(offsets, 16 + 6 * NumberAt<std::uint32_t>(offsets, 12));
+  const std::uint32_t tooLong = 0x7FFFFFFF;
+  std::memcpy(&table.at(row7), &tooLong, sizeof tooLong);
+  WriteBytes(stem + ".gdbtable", table);
+
+  const auto readAll = [&] {
+    for (const auto cursor = OpenFeatureClass(plots)->Search(); cursor->Next();) continue;
+  };
+  EXPECT_THAT(readAll, FailsWith(plots));
+  EXPECT_THAT(SpreadIds(plots, 2), ElementsAre(1, 10));
+  EXPECT_THAT(SpreadIds(plots, 3), ElementsAre(1, 6, 10));
+}
+
 /// An entry of a table's list of indexes, "a00000004.gdbindexes": a length in UTF-16 units and the
 /// name, 2 bytes, the kind (2 on attributes, 4 spatial, 16 on the identifier), 2 + 4 bytes, a
 /// length and the expression, 2 bytes. The names here are plain ASCII.

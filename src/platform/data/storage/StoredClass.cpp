@@ -73,6 +73,17 @@ class LayerCursor final : public SearchCursor {
     definition.SetGeometryIgnored(!query_.withShape);
   }
 
+  /// Finds the spread features by their slots: `slots` is the class's SlotCount.
+  void SeekBySlot(std::int64_t slots) {
+    if (slots < rowCount_) throw DataError("read", path_, "Its index of rows is damaged.");
+    // A spread that takes every feature is a plain walk, which passes over the empty slots.
+    if (*query_.spread >= rowCount_) {
+      query_.spread.reset();
+    } else {
+      slots_ = slots;
+    }
+  }
+
   /// Reads everything now, to hand it out in the order of the identifiers.
   void Preload() {
     const GdalWatch watch("read", path_);
@@ -115,12 +126,16 @@ class LayerCursor final : public SearchCursor {
     return std::clamp<std::int64_t>(*query_.spread, 0, rowCount_);
   }
 
-  /// The row of the given one of the spread features; beyond the last row after the last of them.
-  std::int64_t SpreadRow(std::int64_t step) const {
+  /// The place, from 0, of the given one of the spread features when they are spread over
+  /// `places`; `places` after the last of them.
+  std::int64_t SpreadPlace(std::int64_t step, std::int64_t places) const {
     const std::int64_t count = SpreadCount();
-    if (step >= count) return rowCount_;
-    return count < 2 ? 0 : step * (rowCount_ - 1) / (count - 1);
+    if (step >= count) return places;
+    return count < 2 ? 0 : step * (places - 1) / (count - 1);
   }
+
+  std::int64_t SpreadRow(std::int64_t step) const { return SpreadPlace(step, rowCount_); }
+  FeatureId SpreadSlot(std::int64_t step) const { return 1 + SpreadPlace(step, *slots_); }
 
   /// The first feature at or after the next of the rows. A shapefile counts its deleted rows too,
   /// so that two rows can find the same feature.
@@ -137,8 +152,38 @@ class LayerCursor final : public SearchCursor {
     return nullptr;
   }
 
+  /// The first feature from the next of the slots up to the slot of the one after it. The first
+  /// and the last feature are sought until found, so that the spread reaches from one to the
+  /// other whatever rows were deleted.
+  OGRFeatureUniquePtr FetchSpreadBySlot() {
+    const FeatureId after = count_ == 0 ? 0 : feature_.id;
+    while (spreadStep_ < SpreadCount()) {
+      const std::int64_t step = spreadStep_++;
+      OGRFeatureUniquePtr found;
+      if (step > 0 && spreadStep_ == SpreadCount()) {
+        found = FindBySlot(*slots_, after, -1);
+      } else {
+        const FeatureId end = SpreadSlot(step == 0 ? SpreadCount() : step + 1);
+        found = FindBySlot(std::max(after + 1, SpreadSlot(step)), end, 1);
+      }
+      if (found) return found;
+    }
+    return nullptr;
+  }
+
+  /// The first feature from slot `from` in steps of `by`, before slot `end` is reached.
+  OGRFeatureUniquePtr FindBySlot(FeatureId from, FeatureId end, int by) {
+    const GdalWatch watch("read", path_);
+    for (FeatureId id = from; by > 0 ? id < end : id > end; id += by) {
+      OGRFeatureUniquePtr found(source_->GetFeature(id));
+      watch.Check();
+      if (found) return found;
+    }
+    return nullptr;
+  }
+
   OGRFeatureUniquePtr Fetch() {
-    if (query_.spread && !preloaded_) return FetchSpread();
+    if (query_.spread && !preloaded_) return slots_ ? FetchSpreadBySlot() : FetchSpread();
     const GdalWatch watch("read", path_);
     if (!query_.ids) {
       OGRFeatureUniquePtr next(source_->GetNextFeature());
@@ -163,6 +208,7 @@ class LayerCursor final : public SearchCursor {
   std::int64_t expectedCount_ = 0;
   std::int64_t rowCount_ = 0;
   std::int64_t spreadStep_ = 0;
+  std::optional<std::int64_t> slots_;
   std::int64_t count_ = 0;
   Feature feature_;
 };
@@ -173,6 +219,9 @@ std::unique_ptr<SearchCursor> StoredClass::Search(const Query& query) const {
   auto cursor = std::make_unique<LayerCursor>(*this, ogrFields_, query);
   if (IsOrderedById()) {
     cursor->IgnoreTheRest();
+    if (query.spread) {
+      if (const std::optional<std::int64_t> slots = SlotCount()) cursor->SeekBySlot(*slots);
+    }
   } else {
     cursor->Preload();
   }
