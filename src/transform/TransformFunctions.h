@@ -109,7 +109,6 @@ struct DataPlace {
   /// How many positions, at the end, are those of shapes. None for data that are a single point,
   /// which is its own share of them.
   std::optional<size_t> shapes;
-  bool everyShape = false;  ///< The shapes are all those of the layer, not a sample of them.
 
   /// What a transformation's share of the data is counted in. The centre and the corners of a
   /// layer's extent are never counted: they can lie where there are no data.
@@ -152,7 +151,7 @@ class LocatedData {
 
   DataPlace place_;
   TransformList transformations_;
-  mutable std::vector<std::pair<const GeoTransformation*, Reach>> reaches_;
+  mutable std::vector<std::pair<int, Reach>> reaches_;  ///< By the transformation's code.
 };
 
 /// The first transformation in memory that joins the sides and can run here; with `data`, the

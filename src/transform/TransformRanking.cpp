@@ -183,7 +183,6 @@ std::optional<DataPlace> PlaceOfData(const FeatureClass* dataset,
         *dataset, place.geographic, everyShape ? std::nullopt : std::optional(kShapesLocated));
     place.positions.insert(place.positions.end(), shapes.begin(), shapes.end());
     place.shapes = shapes.size();
-    place.everyShape = everyShape;
   }
   return place;
 }
@@ -237,11 +236,12 @@ std::optional<LocatedData> LocatedData::Of(const TransformSide& side1,
 }
 
 Reach LocatedData::ReachOf(const GeoTransformationPtr& transformation) const {
-  const auto known = std::ranges::find(reaches_, transformation.get(),
+  // The map's and the registry's objects for one transformation are not the same.
+  const auto known = std::ranges::find(reaches_, transformation->code,
                                        [](const auto& entry) { return entry.first; });
   if (known != reaches_.end()) return known->second;
   const Reach reach = vantorel::ReachOf(transformation, place_);
-  reaches_.emplace_back(transformation.get(), reach);
+  reaches_.emplace_back(transformation->code, reach);
   return reach;
 }
 
