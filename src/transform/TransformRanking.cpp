@@ -119,17 +119,38 @@ const std::optional<std::vector<Envelope>>& CoverageOf(const GeoTransformation& 
   return entry->second;
 }
 
-/// True when none of the transformations can carry anything within the extent of the place, so
-/// that none of its shapes need be looked at.
-bool BeyondEveryGrid(const DataPlace& place, const TransformList& transformations) {
-  Envelope own;
-  for (size_t corner = 1; corner <= 4; ++corner) {
-    own.Include(InDegrees(place.positions.at(corner), place.geographic));
+/// The extent of the dataset in degrees, around every one of its shapes. None when that cannot be
+/// told: it cannot be made geographic, or reaches around the earth.
+std::optional<Envelope> BoundInDegrees(const FeatureClass& dataset,
+                                       const SpatialReferencePtr& geographic) {
+  Envelope extent = dataset.Extent();
+  if (dataset.spatialReference()->IsProjected()) {
+    // The sides of a projected rectangle can bulge beyond its corners, so they are carried piece
+    // by piece.
+    try {
+      extent = std::get<Envelope>(
+          Projector(dataset.spatialReference(), geographic).Project(Geometry(extent)));
+    } catch (const Error&) {
+      return std::nullopt;
+    }
   }
+  const double unit = geographic->DegreesPerUnit();
+  const Envelope degrees{extent.xMin * unit, extent.yMin * unit, extent.xMax * unit,
+                         extent.yMax * unit};
+  if (degrees.IsEmpty() || degrees.Width() > 180) return std::nullopt;
+  return degrees;
+}
+
+/// True when none of the transformations can carry anything within the extent of the dataset, so
+/// that none of its shapes need be looked at.
+bool BeyondEveryGrid(const FeatureClass& dataset, const DataPlace& place,
+                     const TransformList& transformations) {
+  const std::optional<Envelope> own = BoundInDegrees(dataset, place.geographic);
+  if (!own) return false;
   // A grid can run on past the 180th meridian, as Alaska's does.
   const auto meets = [&](const Envelope& grid) {
     return std::ranges::any_of(std::array{-360, 0, 360}, [&](double turn) {
-      return grid.Meets({own.xMin + turn, own.yMin, own.xMax + turn, own.yMax});
+      return grid.Meets({own->xMin + turn, own->yMin, own->xMax + turn, own->yMax});
     });
   };
   return std::ranges::all_of(transformations, [&](const GeoTransformationPtr& transformation) {
@@ -226,7 +247,7 @@ std::optional<LocatedData> LocatedData::Of(const TransformSide& side1,
   // Shapes that the sample passes by can lie where a grid reaches, and a stray shape among empty
   // rows where none does.
   if ((data.place_.shapes == 0 || (!transformations.empty() && !data.Furthest().Serves())) &&
-      !BeyondEveryGrid(data.place_, transformations)) {
+      !BeyondEveryGrid(*dataset, data.place_, transformations)) {
     std::optional<DataPlace> every = PlaceOfData(dataset, location, true);
     if (!every) return std::nullopt;
     data.place_ = std::move(*every);

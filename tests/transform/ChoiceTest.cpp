@@ -304,6 +304,29 @@ TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
   }
 }
 
+TEST_F(Choice, AProjectedLayerReachesAGridAlongItsSidesAsWellAsAtItsCorners) {
+  // A northing runs south of its latitude away from the central meridian: the top side of this
+  // layer reaches into NADCON's grid, which starts at 20 degrees north, and its corners do not.
+  const SpatialReferencePtr utm14 = SpatialReference::FromCode(26914);
+  const Projector toUtm(nad83, utm14);
+  const double top = toUtm.Project(XY{-99, 20.1}).y, bottom = toUtm.Project(XY{-99, 19.4}).y;
+  ASSERT_LT(Projector(utm14, nad83).Project(XY{-700'000, top}).y, 19.8);
+  NewLayer plots{"Point", {}, {}, "EPSG:26914"};
+  for (int i = 0; i < 2050; ++i) {
+    const XY at = i == 0                   ? XY{-700'000, top}
+                  : i == 2049              ? XY{1'700'000, top}
+                  : 1051 <= i && i <= 1100 ? XY{500'000.0 + i, top}
+                                           : XY{500'000.0 + i, bottom};
+    plots.rows.push_back({PointWkt(at.x, at.y)});
+  }
+
+  const GeoTransformChoice choice =
+      ChooseGeoTransform(context, *AddLayer("Wide.shp", plots), nad27);
+
+  ASSERT_TRUE(choice.transformation);
+  EXPECT_EQ(choice.transformation->code, 1241);
+}
+
 TEST_F(Choice, ALayerThatCannotBeReadFailsTheChoiceWithTheReadersReason) {
   for (const int remembered : {0, 1241}) {
     SCOPED_TRACE(remembered);
