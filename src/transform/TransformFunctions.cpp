@@ -43,19 +43,18 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
 
   Map& map = context.document.focusMap;
   const TransformsInMemory memory = ReturnTransformsInMemory(map);
-  const TransformList candidates =
-      PredefinedTransformations(from->factoryCode(), to->factoryCode());
+  Judgement judgement{PredefinedTransformations(from->factoryCode(), to->factoryCode())};
   // Located once, for the memory and the ranking, and only where there is something to judge.
-  const std::optional<LocatedData> data =
-      memory.empty() && candidates.empty()
-          ? std::nullopt
-          : LocatedData::Of(converted, location, Joining(memory, candidates, *from, *to));
-  const RememberedTransform remembered =
-      ReturnTransformFromMemory(from, to, map, kName1, kName2, data ? &*data : nullptr);
+  if (!memory.empty() || !judgement.candidates.empty()) {
+    judgement.data =
+        LocatedData::Of(converted, location, Joining(memory, judgement.candidates, *from, *to));
+  }
+  const RememberedTransform remembered = ReturnTransformFromMemory(
+      from, to, map, kName1, kName2, judgement.data ? &*judgement.data : nullptr);
   if (remembered.choice.transformation) return remembered.choice;
 
   const RankedTransforms ranked =
-      ReviewAndSortTransforms_ReturnList(converted, to, location, &data);
+      ReviewAndSortTransforms_ReturnList(converted, to, location, &judgement);
   if (ranked.list.empty()) return {};
   const GeoTransformationPtr& best = ranked.list.front();
   // What is recorded is reused unseen, so an empty layer must not decide for the data after it.

@@ -197,15 +197,22 @@ struct RankedTransforms {
   bool arbitrary = false;  ///< There was a choice, but no location to base it on.
 };
 
+/// What the choice has found before it ranks, so that the ranking need not find it again: the
+/// candidates between the two sides, and side 1's data located for them (none: they lie nowhere).
+struct Judgement {
+  TransformList candidates;
+  std::optional<LocatedData> data;
+};
+
 /// The candidates whose area of use holds the data, then the others, both in the order of
-/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1; `data`, when
-/// given, are those data located for the candidates (none: they lie nowhere), and otherwise they
-/// are located here.
+/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1. Without
+/// `judgement` the candidates are looked up and the data located here.
 /// Those that carry every position of the data come first, then those that carry less of the data,
 /// the most first; a candidate that serves none of the data (ReachOf) is left out.
-RankedTransforms ReviewAndSortTransforms_ReturnList(
-    const TransformSide& side1, const TransformSide& side2, const std::optional<Point>& location,
-    const std::optional<LocatedData>* data = nullptr);
+RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
+                                                    const TransformSide& side2,
+                                                    const std::optional<Point>& location,
+                                                    const Judgement* judgement = nullptr);
 
 /// Which positions of the place the transformation carries out of its system: those that its grid
 /// covers, and none when it cannot run here. All of them when the place's system is neither of the

@@ -315,17 +315,22 @@ TransformList SortTransformsByDatasetCentroid(const TransformList& candidates,
 RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
                                                     const TransformSide& side2,
                                                     const std::optional<Point>& location,
-                                                    const std::optional<LocatedData>* data) {
+                                                    const Judgement* judgement) {
   return Trap(kTransformModule, "ReviewAndSortTransforms_ReturnList", [&]() -> RankedTransforms {
-    const TransformCandidates candidates =
-        ReturnArrayOfTransformsForSpRefs(side1, side2, kNoName, kNoName);
-    if (candidates.error) throw Error(ErrorNumber::kProjection, *candidates.error);
-    if (candidates.list.empty()) {
+    std::optional<Judgement> own;
+    if (!judgement) {
+      TransformCandidates candidates =
+          ReturnArrayOfTransformsForSpRefs(side1, side2, kNoName, kNoName);
+      if (candidates.error) throw Error(ErrorNumber::kProjection, *candidates.error);
+      std::optional<LocatedData> data = candidates.list.empty()
+                                            ? std::nullopt
+                                            : LocatedData::Of(side1, location, candidates.list);
+      judgement = &own.emplace(std::move(candidates.list), std::move(data));
+    }
+    if (judgement->candidates.empty()) {
       return {.message = "<-- No Known Transformations for these two GCSs -->"};
     }
-    const std::optional<LocatedData> located =
-        data ? std::nullopt : LocatedData::Of(side1, location, candidates.list);
-    return Rank(candidates.list, data ? *data : located, LocatedDataset(side1, location), location);
+    return Rank(judgement->candidates, judgement->data, LocatedDataset(side1, location), location);
   });
 }
 
