@@ -245,8 +245,12 @@ std::optional<LocatedData> LocatedData::Of(const TransformSide& side1,
   LocatedData data(std::move(*sample), transformations);
   if (!dataset) return data;
   // Shapes that the sample passes by can lie where a grid reaches, and a stray shape among empty
-  // rows where none does.
-  if ((data.place_.shapes == 0 || (!transformations.empty() && !data.Furthest().Serves())) &&
+  // rows where none does. The first transformation that serves a sampled shape settles it, so a
+  // remembered one that is then reused spares most candidates their projectors.
+  const bool noneServes = std::ranges::none_of(
+      transformations,
+      [&](const GeoTransformationPtr& each) { return data.ReachOf(each).Serves(); });
+  if ((data.place_.shapes == 0 || (!transformations.empty() && noneServes)) &&
       !BeyondEveryGrid(*dataset, data.place_, transformations)) {
     std::optional<DataPlace> every = PlaceOfData(dataset, location, true);
     if (!every) return std::nullopt;

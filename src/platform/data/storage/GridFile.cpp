@@ -7,6 +7,7 @@
 namespace vantorel {
 
 std::optional<Envelope> GridExtentOf(const std::string& path) {
+  // A watch starts GDAL, whose failures this reading does not report.
   [[maybe_unused]] const GdalWatch start("read", path);
   // A file that is not a grid is no failure of the caller's: it only leaves the grid unbounded.
   CPLPushErrorHandler(CPLQuietErrorHandler);
