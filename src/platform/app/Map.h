@@ -25,7 +25,10 @@ class Map {
 
   /// The system in which the map is drawn; null for an empty map.
   SpatialReferencePtr spatialReference;
+  /// The transformations that the user set in the Map menu. A run never changes them.
   TransformationSet transformations;
+  /// Those that the tools' runs recorded, which later runs reuse only where they serve the data.
+  TransformationSet recordedTransformations;
   GraphicsContainer graphics;
   std::vector<std::shared_ptr<StandaloneTable>> standaloneTables;
 
