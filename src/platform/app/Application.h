@@ -62,7 +62,7 @@ class Application {
   CommandItem* currentTool_ = nullptr;
 
   // What the open document holds that means nothing here, to be saved again unharmed.
-  std::vector<StoredTransformation> unknownTransformations_;
+  UnknownTransformations unknownTransformations_;
   std::map<std::string, VariantStream> unclaimedStreams_;
 };
 

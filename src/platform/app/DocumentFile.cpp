@@ -70,13 +70,15 @@ QJsonObject ToJson(const StoredTransformation& stored) {
           {"reverse", stored.direction == TransformDirection::kReverse}};
 }
 
-QJsonArray TransformationsToJson(const DocumentContent& content) {
+/// The set's entries in their order, then those of the same set that the registry lacks.
+QJsonArray SetToJson(const TransformationSet& set,
+                     const std::vector<StoredTransformation>& unknownOfSet) {
   QJsonArray json;
-  for (const auto& [transformation, direction] : content.map.transformations.pairs()) {
+  for (const auto& [transformation, direction] : set.pairs()) {
     json.append(
         ToJson(StoredTransformation{transformation->code, transformation->name, direction}));
   }
-  for (const auto& unknown : content.unknownTransformations) json.append(ToJson(unknown));
+  for (const auto& unknown : unknownOfSet) json.append(ToJson(unknown));
   return json;
 }
 
@@ -157,14 +159,18 @@ std::map<std::string, VariantStream> ReadStreams(const QJsonObject& json) {
   return streams;
 }
 
-void ReadTransformation(const QJsonValue& json, DocumentContent& content) {
-  const StoredTransformation stored{
-      Integer(json, "code"), Text(json, "name"),
-      Flag(json, "reverse") ? TransformDirection::kReverse : TransformDirection::kForward};
-  if (const GeoTransformationPtr known = FindPredefinedTransformation(stored.code)) {
-    content.map.transformations.Set(stored.direction, known);
-  } else {
-    content.unknownTransformations.push_back(stored);
+/// Each entry goes into the set, or among the set's unknown ones when the registry lacks its code.
+void ReadSet(const QJsonArray& json, TransformationSet& set,
+             std::vector<StoredTransformation>& unknownOfSet) {
+  for (const QJsonValue entry : json) {
+    const StoredTransformation stored{
+        Integer(entry, "code"), Text(entry, "name"),
+        Flag(entry, "reverse") ? TransformDirection::kReverse : TransformDirection::kForward};
+    if (const GeoTransformationPtr known = FindPredefinedTransformation(stored.code)) {
+      set.Set(stored.direction, known);
+    } else {
+      unknownOfSet.push_back(stored);
+    }
   }
 }
 
@@ -207,7 +213,13 @@ DocumentContent Parse(const std::string& bytes, const fs::path& folder) {
 
   DocumentContent content;
   content.streams = ReadStreams(Member(json, "settings", QJsonValue::Object).toObject());
-  for (const QJsonValue entry : List(json, "transformations")) ReadTransformation(entry, content);
+  ReadSet(List(json, "transformations"), content.map.transformations,
+          content.unknownTransformations.byUser);
+  // Older documents have no recorded set: all of theirs count as the user's.
+  if (!json["recordedTransformations"].isUndefined()) {
+    ReadSet(List(json, "recordedTransformations"), content.map.recordedTransformations,
+            content.unknownTransformations.recorded);
+  }
   content.map.spatialReference = ReadSystem(json, "system");
   content.map.SetLayers(ReadLayers(List(json, "layers"), folder));
   return content;
@@ -229,11 +241,15 @@ DocumentContent ReadDocumentFile(const std::string& path) {
 
 void WriteDocumentFile(const std::string& path, const DocumentContent& content) {
   const SpatialReferencePtr& system = content.map.spatialReference;
-  const QJsonObject json{{"format", kFormat},
-                         {"layers", LayersToJson(content.map, FolderOf(path))},
-                         {"settings", StreamsToJson(content.streams)},
-                         {"system", system ? Json(system->wkt()) : QJsonValue()},
-                         {"transformations", TransformationsToJson(content)}};
+  const Map& map = content.map;
+  const UnknownTransformations& unknown = content.unknownTransformations;
+  const QJsonObject json{
+      {"format", kFormat},
+      {"layers", LayersToJson(map, FolderOf(path))},
+      {"recordedTransformations", SetToJson(map.recordedTransformations, unknown.recorded)},
+      {"settings", StreamsToJson(content.streams)},
+      {"system", system ? Json(system->wkt()) : QJsonValue()},
+      {"transformations", SetToJson(map.transformations, unknown.byUser)}};
   ReplaceFile(path, QJsonDocument(json).toJson().toStdString());
 }
 

@@ -23,11 +23,18 @@ struct StoredTransformation {
   TransformDirection direction = TransformDirection::kForward;
 };
 
+/// The entries of a document's two transformation sets that this computer's registry lacks, each
+/// with its own set. They only wait to be saved again.
+struct UnknownTransformations {
+  std::vector<StoredTransformation> byUser;    ///< Beside the map's `transformations`.
+  std::vector<StoredTransformation> recorded;  ///< Beside its `recordedTransformations`.
+};
+
 struct DocumentContent {
-  /// Its spatial reference, transformations and feature layers are stored.
+  /// Its spatial reference, both transformation sets and feature layers are stored. A document
+  /// without a recorded set opens with all of its transformations as the user's.
   Map map;
-  /// Those that this computer's registry lacks. They only wait to be saved again.
-  std::vector<StoredTransformation> unknownTransformations;
+  UnknownTransformations unknownTransformations;
   /// By the programmatic identifier of their extension.
   std::map<std::string, VariantStream> streams;
 };

@@ -15,9 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Values = std::vector<VariantStream::Variant>;
 
 constexpr int kNad27ToWgs84 = 1173;
+constexpr int kNadcon = 1241;
 
 /// Keeps whatever it is given.
 struct Notebook : IExtension, IPersistVariant {
@@ -48,6 +50,16 @@ class DocumentTest : public MapFixture {
 
   static QJsonObject Stored(const std::string& file) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(file))).object();
+  }
+
+  /// "code reverse" for each entry of the array.
+  static std::vector<std::string> StoredSet(const std::string& file, const char* key) {
+    std::vector<std::string> entries;
+    for (const QJsonValue entry : Stored(file)[key].toArray()) {
+      entries.push_back(std::to_string(entry["code"].toInt()) +
+                        (entry["reverse"].toBool() ? " reverse" : " forward"));
+    }
+    return entries;
   }
 
   static std::vector<std::string> StoredPaths(const std::string& file) {
@@ -102,9 +114,13 @@ TEST_F(DocumentTest, TheMapComesBackAfterItsFolderHasMoved) {
   AddStandsAndPlots();
   document.focusMap.transformations.Set(TransformDirection::kReverse,
                                         FindPredefinedTransformation(kNad27ToWgs84));
+  document.focusMap.recordedTransformations.Set(TransformDirection::kForward,
+                                                FindPredefinedTransformation(kNadcon));
   document.changed = true;
   application.SaveDocument(path);
   EXPECT_FALSE(document.changed);
+  EXPECT_THAT(StoredSet(path, "transformations"), ElementsAre("1173 reverse"));
+  EXPECT_THAT(StoredSet(path, "recordedTransformations"), ElementsAre("1241 forward"));
   application.NewDocument();
   EXPECT_EQ(document.path, fs::current_path() / "Untitled.vmap");
   EXPECT_FALSE(document.hasFile);
@@ -119,6 +135,26 @@ TEST_F(DocumentTest, TheMapComesBackAfterItsFolderHasMoved) {
   ASSERT_EQ(document.focusMap.transformations.pairs().size(), 1u);
   EXPECT_TRUE(document.focusMap.transformations.Find(TransformDirection::kReverse,
                                                      *FindPredefinedTransformation(kNad27ToWgs84)));
+  ASSERT_EQ(document.focusMap.recordedTransformations.pairs().size(), 1u);
+  EXPECT_TRUE(document.focusMap.recordedTransformations.Find(
+      TransformDirection::kForward, *FindPredefinedTransformation(kNadcon)));
+}
+
+TEST_F(DocumentTest, AMapWithoutARecordedSetOpensWithAllItsTransformationsAsTheUsers) {
+  WriteBytes(path, R"({"format": "Vantorel map 1", "layers": [], "settings": {}, "system": null,
+                      "transformations": [
+                        {"code": 1173, "name": "NAD_1927_To_WGS_1984_4", "reverse": true},
+                        {"code": 1241, "name": "NAD_1927_To_NAD_1983_NADCON", "reverse": false}]})");
+
+  application.OpenDocument(path);
+
+  const Map& map = document.focusMap;
+  ASSERT_EQ(map.transformations.pairs().size(), 2u);
+  EXPECT_TRUE(map.transformations.Find(TransformDirection::kReverse,
+                                       *FindPredefinedTransformation(kNad27ToWgs84)));
+  EXPECT_TRUE(map.transformations.Find(TransformDirection::kForward,
+                                       *FindPredefinedTransformation(kNadcon)));
+  EXPECT_THAT(map.recordedTransformations.pairs(), IsEmpty());
 }
 
 TEST_F(DocumentTest, PathsFollowTheDocumentIntoAnotherFolderEvenThroughALink) {
@@ -138,12 +174,19 @@ TEST_F(DocumentTest, WhatCannotBeUsedHereIsSavedAgainUnharmed) {
   AddStandsAndPlots();
   document.focusMap.transformations.Set(TransformDirection::kForward,
                                         FindPredefinedTransformation(kNad27ToWgs84));
+  document.focusMap.recordedTransformations.Set(TransformDirection::kReverse,
+                                                FindPredefinedTransformation(kNadcon));
   settings = {1, 2.5};
   application.SaveDocument(path);
   application.NewDocument();
   fs::remove_all(folder / "Inventory.gdb");
-  WriteBytes(path, ReplaceAll(ReplaceAll(ReadBytes(path), ": 1173", ": 999999"), "Test.Notebook",
-                              "Other.Extension"));
+  std::string bytes = ReadBytes(path);
+  for (const auto& [from, to] : {std::pair{": 1173", ": 999999"},
+                                 {": 1241", ": 999998"},
+                                 {"Test.Notebook", "Other.Extension"}}) {
+    bytes = ReplaceAll(bytes, from, to);
+  }
+  WriteBytes(path, bytes);
   const QJsonObject before = Stored(path);
   settings = {7};
 
@@ -153,10 +196,11 @@ TEST_F(DocumentTest, WhatCannotBeUsedHereIsSavedAgainUnharmed) {
   application.SaveDocument(path);
 
   const QJsonObject after = Stored(path);
-  for (const char* part : {"layers", "system", "transformations"}) {
+  for (const char* part : {"layers", "system", "transformations", "recordedTransformations"}) {
     EXPECT_EQ(after[part], before[part]) << part;
   }
-  EXPECT_EQ(after["transformations"][0]["code"].toInt(), 999999);
+  EXPECT_THAT(StoredSet(path, "transformations"), ElementsAre("999999 forward"));
+  EXPECT_THAT(StoredSet(path, "recordedTransformations"), ElementsAre("999998 reverse"));
   EXPECT_EQ(after["settings"]["Other.Extension"], before["settings"]["Other.Extension"]);
 }
 
@@ -174,7 +218,9 @@ TEST_F(DocumentTest, ADamagedDocumentIsNamedAndChangesNothing) {
         ReplaceAll(sound, "map 1", "map 2"), ReplaceAll(sound, "\"path\"", "\"road\""),
         ReplaceAll(sound, "\"integer\": 5", "\"integer\": 5.5"),
         ReplaceAll(sound, "\"integer\": 5", "\"integer\": 3000000000"),
-        ReplaceAll(sound, "\"0.5\"", "\"0.5 m\""), ReplaceAll(sound, "PROJC", "PORJC")}) {
+        ReplaceAll(sound, "\"0.5\"", "\"0.5 m\""), ReplaceAll(sound, "PROJC", "PORJC"),
+        ReplaceAll(sound, "\"recordedTransformations\"",
+                   "\"recordedTransformations\": {}, \"old\"")}) {
     WriteBytes(damaged, bytes);
     EXPECT_THAT([&] { application.OpenDocument(damaged); }, FailsWith(damaged)) << bytes;
   }
