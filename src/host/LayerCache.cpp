@@ -89,9 +89,11 @@ void LayerCache::FollowLayers() {
 }
 
 void LayerCache::FollowProjection() {
+  // The drawing looks through the user's set before the recorded one, so that the codes in this
+  // order change whenever the transformation in use between two datums can.
   std::vector<int> codes;
-  for (const DatumShift& pair : map_.transformations.pairs()) {
-    codes.push_back(pair.transformation->code);
+  for (const TransformationSet* set : {&map_.transformations, &map_.recordedTransformations}) {
+    for (const DatumShift& pair : set->pairs()) codes.push_back(pair.transformation->code);
   }
   if (system_ == map_.spatialReference && transformationCodes_ == codes) return;
 

@@ -21,6 +21,13 @@ std::optional<DatumShift> ShiftBetween(const SpatialReferencePtr& from,
   return std::nullopt;
 }
 
+/// One that the user set comes first; one that a run recorded serves where the user set none.
+std::optional<DatumShift> ShiftInUse(const SpatialReferencePtr& from, const SpatialReferencePtr& to,
+                                     const Map& map) {
+  if (auto byUser = ShiftBetween(from, to, map.transformations)) return byUser;
+  return ShiftBetween(from, to, map.recordedTransformations);
+}
+
 std::vector<Path> RingsOf(const Polygon& polygon) {
   std::vector<Path> rings;
   for (const PolygonPart& part : polygon.parts) {
@@ -36,9 +43,8 @@ class Collector {
   Collector(const SpatialReferencePtr& system, const Map& map) {
     const SpatialReferencePtr& target = map.spatialReference;
     if (!IsKnown(system) || !IsKnown(target) || system == target) return;
-    projector_.emplace(
-        system, target,
-        ShiftBetween(system->GeographicSystem(), target->GeographicSystem(), map.transformations));
+    projector_.emplace(system, target,
+                       ShiftInUse(system->GeographicSystem(), target->GeographicSystem(), map));
   }
 
   void Add(FeatureId id, const Geometry& geometry) {

@@ -27,9 +27,10 @@ struct LayerShapes {
   Envelope extent;
 };
 
-// These project through the map's transformation that joins the two datums, or plainly where there
-// is none. Shapes of an unknown system stay as they are; those that have no place in the map's
-// system are left out. They throw when the data or the transformation cannot be used.
+// These project through the map's transformation that joins the two datums, one that the user set
+// before one that a run recorded, or plainly where there is none. Shapes of an unknown system stay
+// as they are; those that have no place in the map's system are left out. They throw when the data
+// or the transformation cannot be used.
 LayerShapes ReadShapes(const FeatureClass& featureClass, const Map& map);
 LayerShapes ShapesOf(const Geometry& geometry, const Map& map);
 

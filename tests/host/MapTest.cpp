@@ -194,6 +194,40 @@ TEST_F(MapTest, ATransformationSetByHandMovesTheLayerUntilItIsRemoved) {
   EXPECT_NEAR(drawnAt().x, -80, 1e-9);
 }
 
+TEST_F(MapTest, ARecordedTransformationMovesTheLayerWhereTheUserSetNoneBetweenItsDatums) {
+  Show("Receiver.shp", {"Point", {}, {{PointWkt(-80, 36)}}, "EPSG:4326"});
+  Show("Survey.shp", {"Point", {}, {{PointWkt(-80, 36)}}, "EPSG:4267"});
+  host::LayerCache layers(document.focusMap);
+  const auto drawnAt = [&] { return layers.VisibleLayers().at(0).shapes.markers.at(0).position; };
+  const auto setOf = [](const std::vector<int>& codes) {
+    TransformationSet set;
+    for (const int code : codes) {
+      set.Set(TransformDirection::kForward, FindPredefinedTransformation(code));
+    }
+    return set;
+  };
+  EXPECT_NEAR(drawnAt().x, -80, 1e-9);
+
+  struct Case {
+    const char* what;
+    std::vector<int> byUser, recorded;
+    double eastMeters;  ///< Of the shift at the point, NAD 1927 to WGS 1984.
+  };
+  // NAD_1927_To_WGS_1984_12 (1181) shifts by (-22, 160, 190) m, _4 (1173) by (-8, 160, 176) m.
+  const Case cases[] = {
+      {"recorded only", {}, {1181}, 6.1},
+      {"the user's joins other datums", {1241}, {1181}, 6.1},
+      {"the user's comes first", {1241, 1173}, {1181}, 19.9},
+      {"none", {}, {}, 0},
+  };
+  Map& map = document.focusMap;
+  for (const Case& c : cases) {
+    map.transformations = setOf(c.byUser);
+    map.recordedTransformations = setOf(c.recorded);
+    EXPECT_NEAR(drawnAt().x, -80 + c.eastMeters / 90164, 1e-6) << c.what;
+  }
+}
+
 TEST_F(MapTest, TheTransformationsDialogMarksOneThatCannotRunHere) {
   TransformationSet& inUse = document.focusMap.transformations;
   inUse.Set(TransformDirection::kForward, FindPredefinedTransformation(1313));
