@@ -29,6 +29,7 @@ bool StartGdal() {
   RegisterOGRPGeo();
   // For the datum grids, whose extents bound where a transformation can carry data.
   GDALRegister_GTiff();
+  GDALRegister_NTv2();
   return true;
 }
 

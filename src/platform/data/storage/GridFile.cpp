@@ -1,27 +1,62 @@
 #include "platform/data/GridFile.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "platform/data/storage/Gdal.h"
 
 namespace vantorel {
+namespace {
 
-std::optional<Envelope> GridExtentOf(const std::string& path) {
-  // A watch starts GDAL, whose failures this reading does not report.
-  [[maybe_unused]] const GdalWatch start("read", path);
-  // A file that is not a grid is no failure of the caller's: it only leaves the grid unbounded.
+/// A file that is not a grid is no failure of the caller's: it only leaves the grid unbounded.
+GDALDatasetUniquePtr OpenQuietly(const std::string& name) {
   CPLPushErrorHandler(CPLQuietErrorHandler);
-  const GDALDatasetUniquePtr grid(
-      GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  GDALDatasetUniquePtr grid(GDALDataset::Open(name.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
   CPLPopErrorHandler();
+  return grid;
+}
+
+std::optional<Envelope> UprightExtentOf(GDALDataset& grid) {
   std::array<double, 6> toGrid{};
-  if (!grid || grid->GetGeoTransform(toGrid.data()) != CE_None) return std::nullopt;
+  if (grid.GetGeoTransform(toGrid.data()) != CE_None) return std::nullopt;
   const auto [west, width, rowTurn, north, columnTurn, height] = toGrid;
   if (rowTurn != 0 || columnTurn != 0) return std::nullopt;
   Envelope extent;
   extent.Include(XY{west, north});
-  extent.Include(
-      XY{west + width * grid->GetRasterXSize(), north + height * grid->GetRasterYSize()});
+  extent.Include(XY{west + width * grid.GetRasterXSize(), north + height * grid.GetRasterYSize()});
+  return extent;
+}
+
+/// The names under which GDAL opens the subgrids that it lists as the file's subdatasets.
+std::vector<std::string> SubgridNames(GDALDataset& file) {
+  std::vector<std::string> names;
+  for (CSLConstList entry = file.GetMetadata("SUBDATASETS"); entry && *entry; ++entry) {
+    const std::string_view item = *entry;
+    const size_t equals = item.find('=');
+    if (equals != item.npos && item.substr(0, equals).ends_with("_NAME")) {
+      names.emplace_back(item.substr(equals + 1));
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+std::optional<Envelope> GridExtentOf(const std::string& path) {
+  // A watch starts GDAL, whose failures this reading does not report.
+  [[maybe_unused]] const GdalWatch start("read", path);
+  const GDALDatasetUniquePtr file = OpenQuietly(path);
+  if (!file) return std::nullopt;
+  std::optional<Envelope> extent = UprightExtentOf(*file);
+  // The file opens as its first subgrid. GDAL names any others (the further images of a GeoTIFF,
+  // the further subfiles of an NTv2 file) only among its subdatasets, which may list the first too.
+  for (const std::string& name : SubgridNames(*file)) {
+    const GDALDatasetUniquePtr subgrid = OpenQuietly(name);
+    const std::optional<Envelope> part = subgrid ? UprightExtentOf(*subgrid) : std::nullopt;
+    if (!extent || !part) return std::nullopt;
+    extent->Include(*part);
+  }
   return extent;
 }
 

@@ -1,0 +1,91 @@
+#include "platform/data/GridFile.h"
+
+#include <gdal_priv.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace vantorel::test {
+namespace {
+
+/// Cells of `step` degrees from the north-west corner; `turn` fills both rotation terms.
+struct Subgrid {
+  double west = 0, north = 0, step = 0;
+  int columns = 0, rows = 0;
+  double turn = 0;
+};
+
+/// Writes each subgrid after the first as a further subdataset of the same file. A GeoTIFF holds
+/// the two shifts, an NTv2 file their accuracies as well.
+std::string WriteGrid(const std::string& path, const char* format,
+                      const std::vector<Subgrid>& subgrids) {
+  GDALAllRegister();
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(format);
+  const int bands = std::string(format) == "NTv2" ? 4 : 2;
+  for (size_t i = 0; i < subgrids.size(); ++i) {
+    const Subgrid& grid = subgrids[i];
+    const char* options[] = {i == 0 ? nullptr : "APPEND_SUBDATASET=YES", nullptr};
+    const GDALDatasetUniquePtr file(driver->Create(path.c_str(), grid.columns, grid.rows, bands,
+                                                   GDT_Float32, const_cast<char**>(options)));
+    std::array<double, 6> toGrid = {grid.west,  grid.step, grid.turn,
+                                    grid.north, grid.turn, -grid.step};
+    if (!file || file->SetGeoTransform(toGrid.data()) != CE_None) {
+      throw std::runtime_error(path + ": " + CPLGetLastErrorMsg());
+    }
+  }
+  return path;
+}
+
+struct Bounds {
+  double xMin, yMin, xMax, yMax;
+};
+
+void ExpectBounds(const std::optional<Envelope>& extent, const Bounds& expected) {
+  ASSERT_TRUE(extent.has_value());
+  EXPECT_DOUBLE_EQ(extent->xMin, expected.xMin);
+  EXPECT_DOUBLE_EQ(extent->yMin, expected.yMin);
+  EXPECT_DOUBLE_EQ(extent->xMax, expected.xMax);
+  EXPECT_DOUBLE_EQ(extent->yMax, expected.yMax);
+}
+
+// Far apart, so that no one of them bounds the others: the first lies north-east of the second,
+// and the third north-east of both.
+const Subgrid kFirst{10, 50, 0.5, 8, 6}, kSecond{-5, 40, 0.25, 8, 8}, kThird{20, 56, 0.25, 4, 4};
+
+TEST(GridExtentOf, BoundsEverySubgridToTheOuterEdgesOfItsCells) {
+  const struct {
+    const char* format;
+    const char* file;
+    std::vector<Subgrid> subgrids;
+    Bounds expected;
+  } cases[] = {
+      {"GTiff", "one.tif", {kFirst}, {10, 47, 14, 50}},
+      {"GTiff", "three.tif", {kFirst, kSecond, kThird}, {-5, 38, 21, 56}},
+      {"NTv2", "one.gsb", {kSecond}, {-5, 38, -3, 40}},
+      {"NTv2", "two.gsb", {kFirst, kSecond}, {-5, 38, 14, 50}},
+  };
+  const TempFolder folder;
+  for (const auto& [format, file, subgrids, expected] : cases) {
+    SCOPED_TRACE(file);
+    ExpectBounds(GridExtentOf(WriteGrid(folder / file, format, subgrids)), expected);
+  }
+}
+
+TEST(GridExtentOf, IsNoneWhenASubgridIsTurnedOrTheFileIsNoGrid) {
+  const TempFolder folder;
+  Subgrid turned = kSecond;
+  turned.turn = 0.01;
+  WriteGrid(folder / "turned second.tif", "GTiff", {kFirst, turned});
+  WriteBytes(folder / "notes.gsb", "NUM_OREC is no header of mine\n");
+
+  for (const char* file : {"turned second.tif", "notes.gsb", "missing.tif"}) {
+    EXPECT_FALSE(GridExtentOf(folder / file).has_value()) << file;
+  }
+}
+
+}  // namespace
+}  // namespace vantorel::test
