@@ -121,7 +121,6 @@ std::optional<std::vector<std::string>> GridFilesOf(const GeoTransformation& tra
     if (!system || PrimeMeridian(system) != 0) return std::nullopt;
   }
   const int count = proj_coordoperation_get_grid_used_count(ProjContext(), operation.get());
-  if (count == 0) return std::nullopt;
   std::vector<std::string> files;
   for (int i = 0; i < count; ++i) {
     const char* file = nullptr;

@@ -44,8 +44,8 @@ GeoTransformationPtr FindPredefinedTransformation(int code);
 bool CanRunHere(const GeoTransformation& transformation);
 
 /// The files of the grids that the transformation interpolates in, as found here: it carries no
-/// position that lies outside all of them. None when nothing bounds it so: it uses no grid, a grid
-/// is missing, or its ends are not angles from Greenwich.
+/// position that lies outside all of them. No files for one that uses no grid. None when nothing
+/// bounds it so: a grid is missing, or its ends are not angles from Greenwich.
 std::optional<std::vector<std::string>> GridFilesOf(const GeoTransformation& transformation);
 
 /// The transformations in use for a map, or for the whole application, in the order of setting.

@@ -44,38 +44,45 @@ struct Bounds {
   double xMin, yMin, xMax, yMax;
 };
 
-void ExpectBounds(const std::optional<Envelope>& extent, const Bounds& expected) {
-  ASSERT_TRUE(extent.has_value());
-  EXPECT_DOUBLE_EQ(extent->xMin, expected.xMin);
-  EXPECT_DOUBLE_EQ(extent->yMin, expected.yMin);
-  EXPECT_DOUBLE_EQ(extent->xMax, expected.xMax);
-  EXPECT_DOUBLE_EQ(extent->yMax, expected.yMax);
+void ExpectBounds(const std::optional<std::vector<Envelope>>& extents,
+                  const std::vector<Bounds>& expected) {
+  ASSERT_TRUE(extents.has_value());
+  ASSERT_EQ(extents->size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_DOUBLE_EQ((*extents)[i].xMin, expected[i].xMin);
+    EXPECT_DOUBLE_EQ((*extents)[i].yMin, expected[i].yMin);
+    EXPECT_DOUBLE_EQ((*extents)[i].xMax, expected[i].xMax);
+    EXPECT_DOUBLE_EQ((*extents)[i].yMax, expected[i].yMax);
+  }
 }
 
 // Far apart, so that no one of them bounds the others: the first lies north-east of the second,
 // and the third north-east of both.
 const Subgrid kFirst{10, 50, 0.5, 8, 6}, kSecond{-5, 40, 0.25, 8, 8}, kThird{20, 56, 0.25, 4, 4};
 
-TEST(GridExtentOf, BoundsEverySubgridToTheOuterEdgesOfItsCells) {
+TEST(GridExtentsOf, BoundsEverySubgridToTheOuterEdgesOfItsCells) {
   const struct {
     const char* format;
     const char* file;
     std::vector<Subgrid> subgrids;
-    Bounds expected;
+    std::vector<Bounds> expected;
   } cases[] = {
-      {"GTiff", "one.tif", {kFirst}, {10, 47, 14, 50}},
-      {"GTiff", "three.tif", {kFirst, kSecond, kThird}, {-5, 38, 21, 56}},
-      {"NTv2", "one.gsb", {kSecond}, {-5, 38, -3, 40}},
-      {"NTv2", "two.gsb", {kFirst, kSecond}, {-5, 38, 14, 50}},
+      {"GTiff", "one.tif", {kFirst}, {{10, 47, 14, 50}}},
+      {"GTiff",
+       "three.tif",
+       {kFirst, kSecond, kThird},
+       {{10, 47, 14, 50}, {-5, 38, -3, 40}, {20, 55, 21, 56}}},
+      {"NTv2", "one.gsb", {kSecond}, {{-5, 38, -3, 40}}},
+      {"NTv2", "two.gsb", {kFirst, kSecond}, {{10, 47, 14, 50}, {-5, 38, -3, 40}}},
   };
   const TempFolder folder;
   for (const auto& [format, file, subgrids, expected] : cases) {
     SCOPED_TRACE(file);
-    ExpectBounds(GridExtentOf(WriteGrid(folder / file, format, subgrids)), expected);
+    ExpectBounds(GridExtentsOf(WriteGrid(folder / file, format, subgrids)), expected);
   }
 }
 
-TEST(GridExtentOf, IsNoneWhenASubgridIsTurnedOrTheFileIsNoGrid) {
+TEST(GridExtentsOf, IsNoneWhenASubgridIsTurnedOrTheFileIsNoGrid) {
   const TempFolder folder;
   Subgrid turned = kSecond;
   turned.turn = 0.01;
@@ -83,7 +90,7 @@ TEST(GridExtentOf, IsNoneWhenASubgridIsTurnedOrTheFileIsNoGrid) {
   WriteBytes(folder / "notes.gsb", "NUM_OREC is no header of mine\n");
 
   for (const char* file : {"turned second.tif", "notes.gsb", "missing.tif"}) {
-    EXPECT_FALSE(GridExtentOf(folder / file).has_value()) << file;
+    EXPECT_FALSE(GridExtentsOf(folder / file).has_value()) << file;
   }
 }
 

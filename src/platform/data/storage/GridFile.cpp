@@ -1,5 +1,6 @@
 #include "platform/data/GridFile.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -43,21 +44,26 @@ std::vector<std::string> SubgridNames(GDALDataset& file) {
 
 }  // namespace
 
-std::optional<Envelope> GridExtentOf(const std::string& path) {
+std::optional<std::vector<Envelope>> GridExtentsOf(const std::string& path) {
   // A watch starts GDAL, whose failures this reading does not report.
   [[maybe_unused]] const GdalWatch start("read", path);
   const GDALDatasetUniquePtr file = OpenQuietly(path);
-  if (!file) return std::nullopt;
-  std::optional<Envelope> extent = UprightExtentOf(*file);
+  const std::optional<Envelope> first = file ? UprightExtentOf(*file) : std::nullopt;
+  if (!first) return std::nullopt;
+  std::vector<Envelope> extents{*first};
   // The file opens as its first subgrid. GDAL names any others (the further images of a GeoTIFF,
   // the further subfiles of an NTv2 file) only among its subdatasets, which may list the first too.
   for (const std::string& name : SubgridNames(*file)) {
     const GDALDatasetUniquePtr subgrid = OpenQuietly(name);
     const std::optional<Envelope> part = subgrid ? UprightExtentOf(*subgrid) : std::nullopt;
-    if (!extent || !part) return std::nullopt;
-    extent->Include(*part);
+    if (!part) return std::nullopt;
+    const auto same = [&](const Envelope& known) {
+      return known.xMin == part->xMin && known.yMin == part->yMin && known.xMax == part->xMax &&
+             known.yMax == part->yMax;
+    };
+    if (std::ranges::none_of(extents, same)) extents.push_back(*part);
   }
-  return extent;
+  return extents;
 }
 
 }  // namespace vantorel
