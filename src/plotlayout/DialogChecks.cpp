@@ -279,9 +279,10 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
                         "' that will contain your new point ID values..."});
   RequireKnownSystem(stands, "stand");
   RequireKnownSystem(*layer, "point ID");
-  const GeoTransformChoice transform =
-      ChooseGeoTransform(context(), stands, layer->featureClass().spatialReference());
-  return {layer, plotIdField, chkGridStartAtHighest.value(), transform.shift()};
+  const std::optional<GeoTransformChoice> transform =
+      ChooseGeoTransformOrExplain(context(), stands, layer->featureClass().spatialReference());
+  Require(transform.has_value());
+  return {layer, plotIdField, chkGridStartAtHighest.value(), transform->shift()};
 }
 
 NewOutput frmPlotLayout::ReadNewOutput() {
@@ -329,7 +330,10 @@ AnchorParameters frmPlotLayout::ReadAnchor(const FeatureLayer& stands,
       "feature class, then please set the spatial reference for that feature class before running "
       "this tool."));
   const SpatialReferencePtr outputSystem = RequireOutputSystem(stands, output);
-  anchor.transform = ChooseGeoTransform(context(), anchor.point, outputSystem).shift();
+  const std::optional<GeoTransformChoice> transform =
+      ChooseGeoTransformOrExplain(context(), anchor.point, outputSystem);
+  Require(transform.has_value());
+  anchor.transform = transform->shift();
   return anchor;
 }
 

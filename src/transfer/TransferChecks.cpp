@@ -46,8 +46,10 @@ void frmTransferStandIDs::cmdOK_Click() {
   const FeatureLayer& stands = *choices->standLayer;
   const FeatureLayer& points = *choices->pointLayer;
   if (!CheckSpatialReference(stands) || !CheckSpatialReference(points)) return;
-  choices->transform =
-      ChooseGeoTransform(context(), points, stands.featureClass().spatialReference()).shift();
+  const std::optional<GeoTransformChoice> transform =
+      ChooseGeoTransformOrExplain(context(), points, stands.featureClass().spatialReference());
+  if (!transform) return;
+  choices->transform = transform->shift();
 
   extension().ShouldContinue = true;
   extension().frmTransferStandIDReturn = std::make_shared<const StandTransferParameters>(*choices);

@@ -1,8 +1,11 @@
 #include "transform/TransformFunctions.h"
 
+#include <algorithm>
 #include <set>
 
+#include "platform/forms/Dialogs.h"
 #include "transform/Module.h"
+#include "transform/RunJudgement.h"
 #include "transform/Sides.h"
 #include "util/ErrorHandling.h"
 
@@ -22,68 +25,104 @@ std::string StatusOf(const GeoTransformChoice& choice) {
          " [Direction = " + std::to_string(static_cast<int>(choice.direction)) + "]";
 }
 
-/// The candidates, and those transformations in memory that join the same two datums too.
-TransformList Joining(const TransformsInMemory& memory, TransformList candidates,
-                      const SpatialReference& from, const SpatialReference& to) {
+/// Those of the set that join the two datums, either way, and can run here, each once.
+TransformList Joining(const TransformationSet& set, const SpatialReference& from,
+                      const SpatialReference& to) {
   const std::set<int> ends{from.factoryCode(), to.factoryCode()};
-  for (const GeoTransformationPtr& transformation : memory) {
-    if (std::set{transformation->from->factoryCode(), transformation->to->factoryCode()} == ends) {
-      candidates.push_back(transformation);
+  TransformList joining;
+  for (const auto& [transformation, direction] : set.pairs()) {
+    const bool listed = std::ranges::count(joining, transformation->code, &GeoTransformation::code);
+    if (!listed && CanRunHere(*transformation) &&
+        std::set{transformation->from->factoryCode(), transformation->to->factoryCode()} == ends) {
+      joining.push_back(transformation);
     }
   }
-  return candidates;
+  return joining;
+}
+
+/// What runs recorded: for the map, or for the application while the map holds none at all.
+const TransformationSet& RecordedFor(const Map& map) {
+  const bool holdsNone =
+      map.transformations.pairs().empty() && map.recordedTransformations.pairs().empty();
+  return holdsNone ? DefaultTransformationSet() : map.recordedTransformations;
 }
 
 GeoTransformChoice Choose(const ToolContext& context, const TransformSide& converted,
-                          const SpatialReferencePtr& target, const std::optional<Point>& location) {
+                          DataPlaces data, const SpatialReferencePtr& target,
+                          const std::optional<Point>& location) {
   context.extension.ChoseToSkipGeoTransformation = false;
-  const SpatialReferencePtr from = ReturnGCSFromSide(converted).value().geographic;
+  const SpatialReferencePtr& from = data.geographic();
   const SpatialReferencePtr to = ReturnGCSFromSpRef(target).geographic;
   if (!from || !to || from->factoryCode() == to->factoryCode()) return {};
 
   Map& map = context.document.focusMap;
-  const TransformsInMemory memory = ReturnTransformsInMemory(map);
-  Judgement judgement{PredefinedTransformations(from->factoryCode(), to->factoryCode())};
-  // Located once, for the memory and the ranking, and only where there is something to judge.
-  if (!memory.empty() || !judgement.candidates.empty()) {
-    judgement.data =
-        LocatedData::Of(converted, location, Joining(memory, judgement.candidates, *from, *to));
-  }
-  const RememberedTransform remembered = ReturnTransformFromMemory(
-      from, to, map, kName1, kName2, judgement.data ? &*judgement.data : nullptr);
-  if (remembered.choice.transformation) return remembered.choice;
+  const TransformList candidates =
+      PredefinedTransformations(from->factoryCode(), to->factoryCode());
+  const TransformList byHand = Joining(map.transformations, *from, *to);
+  const TransformList recorded = Joining(RecordedFor(map), *from, *to);
+  if (candidates.empty() && byHand.empty() && recorded.empty()) return {};
 
-  const RankedTransforms ranked =
-      ReviewAndSortTransforms_ReturnList(converted, to, location, &judgement);
-  if (ranked.list.empty()) return {};
-  const GeoTransformationPtr& best = ranked.list.front();
-  // What is recorded is reused unseen, so an empty layer must not decide for the data after it.
-  if (!ranked.arbitrary) AddTransformToDocIfItDoesNotExist(best, map);
-  const TransformValidation validation = ValidateTransformForSpRefs(from, to, best, kName1, kName2);
-  return {best, validation.needed, validation.direction};
+  const RunTransform run = JudgeRun(data, candidates, byHand, recorded, to, [&] {
+    return ReviewAndSortTransforms_ReturnList(converted, to, location, &candidates).list;
+  });
+  if (!run.transformation) return {};
+  if (run.forThePlaces) AddTransformToDocIfItDoesNotExist(run.transformation, map);
+  const TransformValidation validation =
+      ValidateTransformForSpRefs(from, to, run.transformation, kName1, kName2);
+  return {run.transformation, validation.needed, validation.direction};
+}
+
+SpatialReferencePtr GeographicOf(const TransformSide& side) {
+  return ReturnGCSFromSide(side).value().geographic;
+}
+
+template <class Data>
+std::optional<GeoTransformChoice> OrExplain(const ToolContext& context, const Data& converted,
+                                            const SpatialReferencePtr& target) {
+  try {
+    return ChooseGeoTransform(context, converted, target);
+  } catch (const UnservedData& unserved) {
+    MsgBox(unserved.description(), "Geographic Transformation:", MsgBoxButtons::kOk,
+           MsgBoxIcon::kExclamation);
+    return std::nullopt;
+  }
 }
 
 }  // namespace
 
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const FeatureLayer& converted,
                                       const SpatialReferencePtr& target) {
-  return Choose(context, &converted, target, std::nullopt);
+  const SpatialReferencePtr geographic = GeographicOf(&converted);
+  return Choose(context, &converted, DataPlaces(converted, geographic), target, std::nullopt);
 }
 
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& converted,
                                       const SpatialReferencePtr& target) {
-  return Choose(context, converted.spatialReference, target, converted);
+  const SpatialReferencePtr geographic = GeographicOf(converted.spatialReference);
+  return Choose(context, converted.spatialReference, DataPlaces(converted, geographic), target,
+                converted);
+}
+
+std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
+                                                              const FeatureLayer& converted,
+                                                              const SpatialReferencePtr& target) {
+  return OrExplain(context, converted, target);
+}
+
+std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
+                                                              const Point& converted,
+                                                              const SpatialReferencePtr& target) {
+  return OrExplain(context, converted, target);
 }
 
 TransformsInMemory ReturnTransformsInMemory(const Map& focusMap) {
   return Trap(kTransformModule, "ReturnTransformsInMemory", [&] {
-    const TransformationSet& set = focusMap.transformations.pairs().empty()
-                                       ? DefaultTransformationSet()
-                                       : focusMap.transformations;
     TransformsInMemory distinct;
     std::set<std::string> seen;
-    for (const auto& [transformation, direction] : set.pairs()) {
-      if (seen.insert(IdentityOf(*transformation)).second) distinct.push_back(transformation);
+    for (const TransformationSet* set : {&focusMap.transformations, &RecordedFor(focusMap)}) {
+      for (const auto& [transformation, direction] : set->pairs()) {
+        if (seen.insert(IdentityOf(*transformation)).second) distinct.push_back(transformation);
+      }
     }
     return distinct;
   });
@@ -91,17 +130,12 @@ TransformsInMemory ReturnTransformsInMemory(const Map& focusMap) {
 
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
-                                              const std::string& name1, const std::string& name2,
-                                              const LocatedData* data) {
+                                              const std::string& name1, const std::string& name2) {
   try {
     std::string error = "No Transform in memory";
-    GeoTransformChoice best;
-    Reach bestReach;
     for (const GeoTransformationPtr& transformation : ReturnTransformsInMemory(focusMap)) {
       // One that was set where its grid is installed counts as absent here, as among candidates.
       if (!CanRunHere(*transformation)) continue;
-      const Reach reach = data ? data->ReachOf(transformation) : Reach{true};
-      if ((data && !reach.Serves()) || reach <= bestReach) continue;
       const TransformValidation validation =
           ValidateTransformForSpRefs(side1, side2, transformation, name1, name2);
       if (validation.error) {
@@ -109,16 +143,9 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
         continue;
       }
       if (!validation.needed) return {.status = "No Transform Necessary"};
-      best = {transformation, true, validation.direction};
-      bestReach = reach;
-      if (reach.all) break;
+      const GeoTransformChoice found{transformation, true, validation.direction};
+      return {StatusOf(found), found};
     }
-    // One that misses some of the data stands where nothing serves more of them, and the plots
-    // that it misses fail the run by name; but not against a grid that serves more of them.
-    if (best.transformation && (bestReach.all || !data || data->Furthest() <= bestReach)) {
-      return {StatusOf(best), best};
-    }
-    if (best.transformation) error = "A predefined transformation carries more of the data.";
     return {.status = kSucceeded, .error = error};
   } catch (const std::exception&) {
     return {.status = "Failed"};
@@ -128,7 +155,8 @@ RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
 std::string AddTransformToDocIfItDoesNotExist(const GeoTransformationPtr& transformation,
                                               Map& focusMap) {
   Trap(kTransformModule, "AddTransformToDocIfItDoesNotExist", [&] {
-    for (TransformationSet* set : {&DefaultTransformationSet(), &focusMap.transformations}) {
+    for (TransformationSet* set :
+         {&DefaultTransformationSet(), &focusMap.recordedTransformations}) {
       for (const auto direction : {TransformDirection::kForward, TransformDirection::kReverse}) {
         if (!set->Find(direction, *transformation)) set->Set(direction, transformation);
       }

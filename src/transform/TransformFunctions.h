@@ -43,19 +43,41 @@ struct GeoTransformChoice {
   }
 };
 
-/// The transformation that carries a layer's data into `target`, a geographic or projected system.
-/// It is one that the focus map (or else the application) already uses between the two datums,
-/// unless a candidate reaches further over the data (ReturnTransformFromMemory); or else the
-/// best-ranked candidate for the data (ReviewAndSortTransforms_ReturnList), which both then
-/// remember. The data are judged by a few dozen of their shapes, and by all of them where those
-/// leave every candidate serving none (LocatedData). Both systems must have passed
-/// CheckSpatialReference. Throws the reader's error when the layer cannot be read. Clears the
-/// extension's `ChoseToSkipGeoTransformation`.
+/// Data that one transformation cannot serve whole. The description names the first plot (or
+/// stand) that fails the run, its position, the run's transformation and the plot's own, and says
+/// what the user can do.
+class UnservedData : public Error {
+ public:
+  using Error::Error;
+};
+
+/// The one transformation that carries all of a layer's data into `target`, a geographic or
+/// projected system, judged by the place of every shape (the centre of its envelope): each calls
+/// for its own transformation, the one that the ranking puts first for that place alone.
+/// - One that the user set in the Map menu is taken where it carries any of the data, whatever
+///   their places call for, and a place beyond its grid fails the run.
+/// - Otherwise one that an earlier run recorded, where some of the places call for it and it
+///   carries every place to within half a metre of where the place's own transformation puts it;
+///   or else the one that the most places call for, ties as the ranking orders them
+///   (ReviewAndSortTransforms_ReturnList). It must serve every place so, or the run fails; none
+///   serves only the places that call for none. It is recorded for later runs.
+/// Both systems must have passed CheckSpatialReference. Throws UnservedData where the run fails,
+/// and the reader's error when the layer cannot be read; neither changes a transformation set.
+/// Clears the extension's `ChoseToSkipGeoTransformation`.
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const FeatureLayer& converted,
                                       const SpatialReferencePtr& target);
-/// The same for one point, which carries its spatial reference.
+/// The same for one point, which carries its spatial reference: the anchor point.
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& converted,
                                       const SpatialReferencePtr& target);
+
+/// For a dialog's OK: ChooseGeoTransform, but data that it cannot serve are named in a message, and
+/// give none, so that the dialog stays open and nothing changes.
+std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
+                                                              const FeatureLayer& converted,
+                                                              const SpatialReferencePtr& target);
+std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
+                                                              const Point& converted,
+                                                              const SpatialReferencePtr& target);
 
 // ---- Coordinate systems ----
 
@@ -78,7 +100,8 @@ void ProjectGeometryToGeographicCoordinates(Geometry& geometry);
 using TransformSide = std::variant<const Layer*, SpatialReferencePtr>;
 using TransformList = std::vector<GeoTransformationPtr>;
 
-/// Each transformation of the map's set once; of the application's set when the map has none.
+/// Each transformation in use for the map once: those that the user set, then those that runs
+/// recorded; those that runs recorded in the application's set when the map holds none at all.
 using TransformsInMemory = TransformList;
 TransformsInMemory ReturnTransformsInMemory(const Map& focusMap);
 
@@ -125,46 +148,14 @@ struct Reach {
   auto operator<=>(const Reach&) const = default;
 };
 
-/// Side 1's data as the choice judges them, located once for the memory and the ranking alike.
-/// The shapes of a layer are a few dozen spread from its first feature to its last; where those
-/// hold no shape with a place on the earth, or no transformation that the data are located for
-/// carries any of them, they are all of the layer's shapes, so that a sample is never the reason
-/// to pass a transformation over. Each transformation's reach is worked out once.
-class LocatedData {
- public:
-  /// None when the data lie nowhere: side 1 is a layer without shapes, or they have no place on the
-  /// earth (logged). `location`, when given, is the data. Throws the reader's error when the layer
-  /// cannot be read.
-  static std::optional<LocatedData> Of(const TransformSide& side1,
-                                       const std::optional<Point>& location,
-                                       const TransformList& transformations);
-
-  const DataPlace& place() const { return place_; }
-  /// See ReachOf.
-  Reach ReachOf(const GeoTransformationPtr& transformation) const;
-  /// The furthest that one of the transformations located for reaches; nothing without any.
-  Reach Furthest() const;
-
- private:
-  LocatedData(DataPlace place, TransformList transformations)
-      : place_(std::move(place)), transformations_(std::move(transformations)) {}
-
-  DataPlace place_;
-  TransformList transformations_;
-  mutable std::vector<std::pair<int, Reach>> reaches_;  ///< By the transformation's code.
-};
-
-/// The first transformation in memory that joins the sides and can run here; with `data`, the
-/// first that reaches furthest over them (ReachOf), as long as it serves some of them and either
-/// carries every position or no candidate that they were located for reaches further. So one set
-/// by hand still serves data that no candidate serves whole, and data that another grid serves
-/// whole get that grid. Never throws: the status is "Failed".
+/// The first transformation in memory that joins the sides and can run here. Never throws: the
+/// status is "Failed".
 RememberedTransform ReturnTransformFromMemory(const TransformSide& side1,
                                               const TransformSide& side2, const Map& focusMap,
-                                              const std::string& name1, const std::string& name2,
-                                              const LocatedData* data = nullptr);
+                                              const std::string& name1, const std::string& name2);
 
-/// Records both directions in the application's set and in the map's. Returns "Succeeded".
+/// Records both directions in the application's set and among those that runs recorded for the
+/// map. Returns "Succeeded".
 std::string AddTransformToDocIfItDoesNotExist(const GeoTransformationPtr& transformation,
                                               Map& focusMap);
 
@@ -197,22 +188,15 @@ struct RankedTransforms {
   bool arbitrary = false;  ///< There was a choice, but no location to base it on.
 };
 
-/// What the choice has found before it ranks, so that the ranking need not find it again: the
-/// candidates between the two sides, and side 1's data located for them (none: they lie nowhere).
-struct Judgement {
-  TransformList candidates;
-  std::optional<LocatedData> data;
-};
-
 /// The candidates whose area of use holds the data, then the others, both in the order of
-/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1. Without
-/// `judgement` the candidates are looked up and the data located here.
-/// Those that carry every position of the data come first, then those that carry less of the data,
-/// the most first; a candidate that serves none of the data (ReachOf) is left out.
+/// SortTransformsByDatasetCentroid. The data lie at `location`, or else over side 1, whose every
+/// shape is read. Those that carry every position of the data come first, then those that carry
+/// less of the data, the most first; a candidate that serves none of the data (ReachOf) is left
+/// out. Without `candidates` they are looked up here.
 RankedTransforms ReviewAndSortTransforms_ReturnList(const TransformSide& side1,
                                                     const TransformSide& side2,
                                                     const std::optional<Point>& location,
-                                                    const Judgement* judgement = nullptr);
+                                                    const TransformList* candidates = nullptr);
 
 /// Which positions of the place the transformation carries out of its system: those that its grid
 /// covers, and none when it cannot run here. All of them when the place's system is neither of the

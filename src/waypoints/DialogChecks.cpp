@@ -52,7 +52,10 @@ void frmLayerID::cmdOK_Click() {
 
   if (!CheckSpatialReference(*parameters.layer)) return;
   const SpatialReferencePtr wgs84 = RaiseTrappedError(CreateSpatialReferenceWGS84);
-  parameters.transform = ChooseGeoTransform(context(), *parameters.layer, wgs84).shift();
+  const std::optional<GeoTransformChoice> transform =
+      ChooseGeoTransformOrExplain(context(), *parameters.layer, wgs84);
+  if (!transform) return;
+  parameters.transform = transform->shift();
 
   extension().ShouldContinue = true;
   extension().frmLayerIDReturn = std::make_shared<const WaypointParameters>(std::move(parameters));

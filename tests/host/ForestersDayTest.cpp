@@ -162,7 +162,9 @@ TEST_F(ForestersDay, LeadsFromStandsToWaypointsAndIsThereAgainTomorrow) {
   extension.StandBufferDist = 0;
   window.Load({.document = folder / "Forest.vmap"});
   EXPECT_THAT(Ui(window).Entries("contents"), ElementsAre("Plots", "Creeks", "Stands"));
-  EXPECT_EQ(document.focusMap.transformations.pairs().size(), 2u);
+  // The waypoints' transformation, recorded by the run, and none set by hand.
+  EXPECT_EQ(document.focusMap.recordedTransformations.pairs().size(), 2u);
+  EXPECT_TRUE(document.focusMap.transformations.pairs().empty());
   const Ui dialog = OpenPlotLayout();
   EXPECT_EQ(dialog.Text("cbxPlotsField"), "PlotCount");
   EXPECT_EQ(dialog.Text("cbxPlotsOption"), "Read # Plots from Stand Attribute Field");

@@ -190,7 +190,7 @@ TEST_F(GeneratedPlots, FollowTheChosenTransformationsOfStandsAndAnchor) {
   EXPECT_THAT(Plots().Positions(), ElementsAre(IsNear(expected, 1e-7)));
 }
 
-TEST_F(GeneratedPlots, OfStandsNearTogetherStayWhereTheyAreWhenAStrayStandFails) {
+TEST_F(GeneratedPlots, OfStandsNearTogetherAreNotLaidOutBesideAStrayStand) {
   NewLayer stands{"Polygon", {"Stand:String(8)"}, {}, "EPSG:4267"};
   for (int i = 0; i < 8; ++i) {
     const double west = -78.64 + i % 4 * 0.002, south = 35.78 + i / 4 * 0.002;
@@ -211,31 +211,35 @@ TEST_F(GeneratedPlots, OfStandsNearTogetherStayWhereTheyAreWhenAStrayStandFails)
   ASSERT_THAT(near, testing::SizeIs(testing::Gt(40)));
 
   stands.rows.push_back({BoxWkt(-55, 47, -54.999, 47.001), {"Stray"}});
-  for (const bool remembered : {false, true}) {
-    UseOnlyTransformation(remembered ? 1241 : 0);
-    const std::string name = remembered ? "Remembered" : "Ranked";
-    layOut(stands, name);
-    GenerateFailing("The position (-55, 47) cannot be projected");
-    EXPECT_EQ(Plots(name + "Plots.shp").Positions(), near) << name;
+  for (const int byHand : {0, 1241}) {
+    UseOnlyTransformation(byHand);
+    const std::string name = byHand ? "ByHand" : "Ranked";
+    EXPECT_THAT([&] { layOut(stands, name); },
+                testing::ThrowsMessage<UnservedData>(
+                    HasSubstr(byHand ? "The stand whose FID is 8 lies beyond"
+                                     : "The stand whose FID is 8 cannot be moved with the rest")));
+    EXPECT_TRUE(Plots(name + "Plots.shp").rows.empty()) << name;
   }
 }
 
-TEST_F(GeneratedPlots, OfStandsThatTheSamplePassesByAreNeverLaidOutWithoutTheirGrid) {
-  // Where no grid reaches, and a few near Raleigh between two of the forty that are sampled.
+TEST_F(GeneratedPlots, OfStandsWhoseGridTheOthersLackAreNeverLaidOut) {
+  // Where no grid reaches, and a few near Raleigh among them.
   NewLayer stands{"Polygon", {"Stand:String(8)"}, {}, "EPSG:4267"};
   for (int i = 0; i < 404; ++i) {
     const XY at = 207 <= i && i <= 210 ? XY{-78.64, 35.78} : XY{-99.13, 19.43};
     const double west = at.x + i % 20 * 0.002, south = at.y + i / 20 * 0.002;
     stands.rows.push_back({BoxWkt(west, south, west + 0.001, south + 0.001), {std::to_string(i)}});
   }
-  request.spacing = TypedSpacing{30, 30};
   const FeatureLayerPtr layer = UseStands(stands);
-  ExistingOutput& output = UseExistingPlots({"Point", {"Plot:Integer"}, {}, "EPSG:4269"});
-  output.standTransform =
-      ChooseGeoTransform(context, *layer, output.layer->featureClass().spatialReference()).shift();
+  const ExistingOutput& output = UseExistingPlots({"Point", {"Plot:Integer"}, {}, "EPSG:4269"});
 
-  // It stops at the first stand, before any plot is written.
-  GenerateFailing("The position (-99.13, 19.43) cannot be projected");
+  EXPECT_THAT(
+      [&] { ChooseGeoTransform(context, *layer, output.layer->featureClass().spatialReference()); },
+      testing::ThrowsMessage<UnservedData>(testing::StartsWith(
+          "The stand whose FID is 207 cannot be moved with the rest of the data: the run would "
+          "take no geographic transformation for them, which leaves its position (-78.6255, "
+          "35.8005) 29.94 m from where 'NAD_1927_To_NAD_1983_NADCON', the transformation of its "
+          "own place, puts it.")));
   EXPECT_TRUE(Plots().rows.empty());
 }
 

@@ -11,6 +11,12 @@
 
 namespace vantorel::test {
 
+inline std::vector<int> Codes(const std::vector<GeoTransformationPtr>& transformations) {
+  std::vector<int> codes;
+  for (const GeoTransformationPtr& each : transformations) codes.push_back(each->code);
+  return codes;
+}
+
 /// A running application whose document lies in a temporary folder. An error log that the test
 /// has not taken fails it.
 class MapFixture : public testing::Test {
@@ -30,13 +36,24 @@ class MapFixture : public testing::Test {
   }
 
   /// Forgets every transformation in use; then the map uses the predefined one of `code`, unless
-  /// that is 0.
+  /// that is 0, as the user sets it in the Map menu.
   void UseOnlyTransformation(int code) {
-    document.focusMap.transformations = DefaultTransformationSet() = {};
-    if (code) {
+    ForgetTransformations();
+    if (code)
       document.focusMap.transformations.Set(TransformDirection::kForward,
                                             FindPredefinedTransformation(code));
+  }
+  /// The same, as a run records it.
+  void RecordOnlyTransformation(int code) {
+    ForgetTransformations();
+    if (code) {
+      document.focusMap.recordedTransformations.Set(TransformDirection::kForward,
+                                                    FindPredefinedTransformation(code));
     }
+  }
+  void ForgetTransformations() {
+    document.focusMap.transformations = document.focusMap.recordedTransformations =
+        DefaultTransformationSet() = {};
   }
 
   /// What has been logged since the last call.

@@ -174,6 +174,8 @@ TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
     request.pointLayer =
         AddLayer(name + std::to_string(++layer) + (*name == 'P' ? ".shp" : ""), content);
     ChooseIdField("ID");
+  };
+  const auto choose = [&] {
     request.transform = ChooseGeoTransform(context, *request.pointLayer,
                                            request.standLayer->featureClass().spatialReference())
                             .shift();
@@ -181,24 +183,31 @@ TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
   const XY strays[] = {{-55, 47}, {2.35, 48.85}, {0, 0}};
 
   for (const char* name : {"Plots", "Inventory.gdb/Plots"}) {
-    for (const int remembered : {0, 1241}) {
-      SCOPED_TRACE(std::string(name) + (remembered ? " with NADCON in the map" : ""));
-      UseOnlyTransformation(remembered);
+    for (const int byHand : {0, 1241}) {
+      SCOPED_TRACE(std::string(name) + (byHand ? " with NADCON set by hand" : ""));
+      UseOnlyTransformation(byHand);
       givenPlots(name, std::nullopt);
+      choose();
       EXPECT_NE(Transfer(), "");
       EXPECT_EQ(Plots().Column("ID"), own);
 
       for (const XY stray : strays) {
-        UseOnlyTransformation(remembered);
+        UseOnlyTransformation(byHand);
         givenPlots(name, stray);
+        const auto before = Snapshot(folder.path());
         const std::string id = *name == 'P' ? "FID is 36" : "OBJECTID is 37";
-        ExpectFailureThatTouchesNoFile("The plot whose " + id + " cannot be placed in a stand");
-        EXPECT_THAT(Plots().Column("ID"), Each("old"));
+        EXPECT_THAT(choose, testing::ThrowsMessage<UnservedData>(HasSubstr(
+                                "The plot whose " + id +
+                                (byHand ? " lies beyond" : " cannot be moved with the rest"))));
+        EXPECT_TRUE(Snapshot(folder.path()) == before);
+        EXPECT_EQ(Codes(ReturnTransformsInMemory(document.focusMap)),
+                  byHand ? std::vector{byHand} : std::vector<int>{});
       }
 
       // Far away but within the same grid, it lies in no stand.
-      UseOnlyTransformation(remembered);
+      UseOnlyTransformation(byHand);
       givenPlots(name, XY{-122.68, 45.52});
+      choose();
       EXPECT_NE(Transfer(), "");
       Cells expected = own;
       expected.push_back(kNull);
@@ -207,8 +216,8 @@ TEST_F(FailedRun, AStrayPlotFailsTheRunByNameAndLeavesTheOthersTheirGrid) {
   }
 }
 
-TEST_F(FailedRun, PlotsThatTheSamplePassesByAreNeverLeftWithoutTheirGrid) {
-  // Where no grid reaches, and a block of plots between two of the forty rows that are sampled.
+TEST_F(FailedRun, ABlockOfPlotsAmongOthersIsNeverLeftWithoutItsGrid) {
+  // Where no grid reaches, and a block of plots near Raleigh or Seattle among them.
   const struct {
     const char* plots;
     const char* stands;
@@ -219,17 +228,16 @@ TEST_F(FailedRun, PlotsThatTheSamplePassesByAreNeverLeftWithoutTheirGrid) {
        "EPSG:4267",
        {-99.13, 19.43},
        {-78.64, 35.78},
-       "The plot whose FID is 0 cannot be placed in a stand: its position (-99.13, 19.43) cannot "
-       "be "
-       "projected from 'GCS_North_American_1983' to 'GCS_North_American_1927' through the "
-       "geographic transformation 'NAD_1927_To_NAD_1983_NADCON'."},
+       "The plot whose FID is 1051 cannot be moved with the rest of the data: the run would take "
+       "no geographic transformation for them, which leaves its position (-78.6399, 35.78) 29.94 m "
+       "from where 'NAD_1927_To_NAD_1983_NADCON', the transformation of its own place, puts it."},
       {"Inventory.gdb/Plots",
        "EPSG:4152",
        {-149.9, 61.22},
        {-122.33, 47.6},
-       "The plot whose OBJECTID is 1 cannot be placed in a stand: its position (-149.9, 61.22) "
-       "cannot be projected from 'GCS_North_American_1983' to 'GCS_North_American_1983_HARN' "
-       "through the geographic transformation 'NAD_1983_To_HARN_WA_OR'."},
+       "The plot whose OBJECTID is 1052 cannot be moved with the rest of the data: the run would "
+       "take no geographic transformation for them, which leaves its position (-122.3299, 47.6) "
+       "0.24 m from where 'NAD_1983_To_HARN_WA_OR', the transformation of its own place, puts it."},
   };
   for (int layer = 0; const auto& [plots, stands, many, few, failure] : cases) {
     SCOPED_TRACE(plots);
@@ -245,12 +253,15 @@ TEST_F(FailedRun, PlotsThatTheSamplePassesByAreNeverLeftWithoutTheirGrid) {
       content.rows.push_back({PointWkt(at.x + i % 10 * 1e-4, at.y), {"old"}});
     }
     request.pointLayer = AddLayer(plots, content);
-    ChooseIdField("ID");
-    request.transform = ChooseGeoTransform(context, *request.pointLayer,
-                                           request.standLayer->featureClass().spatialReference())
-                            .shift();
+    const auto before = Snapshot(folder.path());
 
-    ExpectFailureThatTouchesNoFile(failure);
+    EXPECT_THAT(
+        [&] {
+          ChooseGeoTransform(context, *request.pointLayer,
+                             SpatialReference::FromCode(std::stoi(stands + 5)));
+        },
+        testing::ThrowsMessage<UnservedData>(testing::StartsWith(failure)));
+    EXPECT_TRUE(Snapshot(folder.path()) == before);
     EXPECT_THAT(Plots().Column("ID"), Each("old"));
   }
 }

@@ -1,5 +1,5 @@
-// One map, many runs: what one run leaves in the map's transformations must not decide for the
-// data of the next.
+// One map, a season of runs: what one run leaves in the map's transformations must not decide for
+// the data of the next, and what the user set stays the user's.
 
 #include "TransferFixture.h"
 #include "support/ProjReference.h"
@@ -9,20 +9,48 @@
 namespace vantorel::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
-constexpr char kStandsSystem[] = "EPSG:4269", kPlotsSystem[] = "EPSG:4152";
 constexpr double kHalfWidth = 1e-7;  ///< Of a stand, in degrees: about a centimetre.
 
-/// Tiny stands, each where a grid puts its plot, so that a plot finds its own stand only when
-/// that grid carries it.
+constexpr char kCarolinaGrid[] = "EPSG::15834", kVirginiaGrid[] = "EPSG::1500",
+               kIllinoisGrid[] = "EPSG::1553", kIowaGrid[] = "EPSG::1705",
+               kCaliforniaSouthGrid[] = "EPSG::1477", kArizonaGrid[] = "EPSG::1475",
+               kNadcon[] = "EPSG::1241", kCanadaGrid[] = "EPSG::1312";
+
+/// A plot and the grid that its run is to take for it: its own place's, or one that lies within a
+/// few centimetres of it there.
+struct Plot {
+  XY at;
+  const char* grid;
+};
+
+/// `count` plots 0.001 degrees apart, eight to a row, from `at`.
+std::vector<Plot> Near(XY at, int count, const char* grid) {
+  std::vector<Plot> plots;
+  for (int i = 0; i < count; ++i) {
+    plots.push_back({{at.x + i % 8 * 1e-3, at.y + i / 8 * 1e-3}, grid});
+  }
+  return plots;
+}
+
+std::vector<Plot> With(std::vector<Plot> plots, const std::vector<Plot>& more) {
+  plots.insert(plots.end(), more.begin(), more.end());
+  return plots;
+}
+
+/// Tiny stands, each where its plot's grid puts it, so that a plot finds its stand only when the
+/// run takes that grid, or one within a centimetre of it there.
 class RunsInOneMap : public TransferFixture {
  protected:
-  /// HARN plots, and NAD 1983 stands called after them, where `grid` puts them.
-  void GivenTract(const std::string& name, const std::vector<XY>& plots, const char* grid) {
-    NewLayer stands{"Polygon", {"ID:String(9)"}, {}, kStandsSystem};
-    NewLayer points{"Point", {}, {}, kPlotsSystem};
-    for (const XY plot : plots) {
+  /// Plots in `plotsSystem`, and stands in `standsSystem` called after them.
+  void GivenTract(const std::string& name, const std::vector<Plot>& plots,
+                  const char* plotsSystem = "EPSG:4152", const char* standsSystem = "EPSG:4269") {
+    NewLayer stands{"Polygon", {"ID:String(9)"}, {}, standsSystem};
+    NewLayer points{"Point", {}, {}, plotsSystem};
+    for (const auto& [plot, grid] : plots) {
       const XY stand = MovedByProj(grid, PJ_INV, plot);
       // Far more than a stand's width, so that a plot without the shift misses its stand.
       ASSERT_GT(std::hypot(stand.x - plot.x, stand.y - plot.y), 5 * kHalfWidth);
@@ -37,13 +65,20 @@ class RunsInOneMap : public TransferFixture {
     AddLayer(name + ".shp", points);
   }
 
-  /// Through the dialog, as a forester runs it. Returns the report.
-  std::string TransferTo(const std::string& name) {
+  void GivenNad27Tract(const std::string& name, const std::vector<Plot>& plots) {
+    GivenTract(name, plots, "EPSG:4269", "EPSG:4267");
+  }
+
+  /// Through the dialog, as a forester runs it. Returns the report, or says that OK was refused
+  /// after `refusal` said why.
+  std::string TransferTo(const std::string& name,
+                         std::optional<User::TextMatcher> refusal = std::nullopt) {
     User user;
     user.ExpectWindow("frmTransferStandIDs", [&](const Ui& dialog) {
       dialog.Choose("lbxLayers", name + "Stands");
       dialog.Choose("cbxStandID", "ID");
       dialog.Choose("cbxExistingPointLayer", name);
+      if (refusal) user.ExpectMessage("Geographic Transformation:", *refusal);
       dialog.Click("cmdOK");
     });
     frmTransferStandIDs dialog;
@@ -59,65 +94,123 @@ class RunsInOneMap : public TransferFixture {
     EXPECT_EQ(ReadLayer(folder / (name + ".shp")).Column("ID"), own_[name]) << name;
   }
 
-  std::vector<XY> Near(XY at, int count) {
-    std::vector<XY> positions;
-    for (int i = 0; i < count; ++i) positions.push_back({at.x + i % 8 * 1e-3, at.y + i / 8 * 1e-3});
-    return positions;
+  /// The run is refused, naming the plot, and no file changes.
+  void ExpectRefused(const std::string& name, const std::string& naming) {
+    const auto before = Snapshot(folder.path());
+    EXPECT_EQ(TransferTo(name, HasSubstr(naming)), "The dialog refused.") << name;
+    EXPECT_TRUE(Snapshot(folder.path()) == before) << name;
+  }
+
+  std::vector<int> Recorded() const {
+    std::vector<int> codes;
+    for (const DatumShift& pair : document.focusMap.recordedTransformations.pairs()) {
+      codes.push_back(pair.transformation->code);
+    }
+    return codes;
+  }
+
+  /// Saved, and opened again in a program started anew.
+  void SaveAndOpenAgain() {
+    const std::string path = folder / "Forest.vmap";
+    application.SaveDocument(path);
+    DefaultTransformationSet() = {};
+    application.OpenDocument(path);
   }
 
   std::map<std::string, Cells> own_;
 };
 
-constexpr char kCarolinaGrid[] = "EPSG::15834", kVirginiaGrid[] = "EPSG::1500";
-
-TEST_F(RunsInOneMap, ATractTakesTheGridThatServesItWhateverTheRunBeforeLeft) {
+TEST_F(RunsInOneMap, ATractTakesItsOwnGridWhateverTheRunBeforeLeft) {
   // North Carolina's grid reaches as far north as 38.1 degrees, Virginia's from 35.9 to 40.1.
-  std::vector<XY> virginia = Near({-78.5, 37.8}, 21);
-  for (const XY north : Near({-78.5, 39}, 9)) virginia.push_back(north);
+  // Maryland's is the own grid of the plots at 39 degrees, and Virginia's lies within 18 cm of it
+  // there: the tract takes Virginia's, which most of its plots call for.
+  const std::vector<Plot> virginia =
+      With(Near({-78.5, 37.8}, 21, kVirginiaGrid), Near({-78.5, 39}, 9, kVirginiaGrid));
   for (const char* copy : {"", "2"}) {
-    GivenTract(std::string("Carolina") + copy, Near({-78.64, 35.78}, 30), kCarolinaGrid);
-    GivenTract(std::string("Virginia") + copy, virginia, kVirginiaGrid);
+    GivenTract(std::string("Carolina") + copy, Near({-78.64, 35.78}, 30, kCarolinaGrid));
+    GivenTract(std::string("Virginia") + copy, virginia);
   }
 
   ExpectEachPlotInItsStand("Carolina");
   ExpectEachPlotInItsStand("Virginia");
 
-  // The map saved after the first tract, and opened again in a program started anew.
   UseOnlyTransformation(0);
   ExpectEachPlotInItsStand("Carolina2");
-  const std::string path = folder / "Forest.vmap";
-  application.SaveDocument(path);
-  DefaultTransformationSet() = {};
-  application.OpenDocument(path);
-  ASSERT_EQ(document.focusMap.transformations.pairs().front().transformation->code, 15834);
+  SaveAndOpenAgain();
+  ASSERT_THAT(Recorded(), ElementsAre(15834, 15834));
   ExpectEachPlotInItsStand("Virginia2");
-  EXPECT_EQ(document.focusMap.transformations.pairs().front().transformation->code, 1500);
+  EXPECT_THAT(Recorded(), ElementsAre(1500, 1500));
+  EXPECT_THAT(document.focusMap.transformations.pairs(), IsEmpty());
 }
 
-TEST_F(RunsInOneMap, PlotsBeyondTheRememberedGridTakeOneThatCarriesThemAll) {
-  // NAD 1983 plots among NAD 1927 stands, near Toronto and one north of NADCON's grid.
-  constexpr char kCanadaGrid[] = "EPSG::1312";
-  NewLayer stands{"Polygon", {"ID:String(9)"}, {}, "EPSG:4267"};
-  NewLayer plots{"Point", {}, {}, "EPSG:4269"};
-  std::vector<XY> positions = Near({-79.38, 43.65}, 60);
-  positions.push_back({-79.38, 51});
-  Cells own;
-  for (const XY plot : positions) {
-    const XY stand = MovedByProj(kCanadaGrid, PJ_INV, plot);
-    own.push_back("T" + std::to_string(own.size()));
-    stands.rows.push_back(
-        {BoxWkt(stand.x - 1e-6, stand.y - 1e-6, stand.x + 1e-6, stand.y + 1e-6), {*own.back()}});
-    plots.rows.push_back({PointWkt(plot.x, plot.y)});
+TEST_F(RunsInOneMap, AStatesGridThatReachesTheNextTractIsNotItsGrid) {
+  // Each first grid reaches the second tract, and puts it 0.4 to 2.5 metres from its own grid.
+  const struct {
+    const char* first;
+    std::vector<Plot> firstPlots;
+    const char* second;
+    std::vector<Plot> secondPlots;
+  } seasons[] = {
+      {"Illinois", Near({-89.6, 39.8}, 30, kIllinoisGrid), "Iowa",
+       Near({-91.875, 42.375}, 30, kIowaGrid)},
+      {"Carolina", Near({-78.64, 35.78}, 30, kCarolinaGrid), "Virginia",
+       Near({-78.5, 37.8}, 30, kVirginiaGrid)},
+      {"LosAngeles", Near({-118.25, 34.05}, 30, kCaliforniaSouthGrid), "Arizona",
+       Near({-113, 32.3}, 30, kArizonaGrid)},
+  };
+  for (const auto& [first, firstPlots, second, secondPlots] : seasons) {
+    GivenTract(first, firstPlots);
+    GivenTract(second, secondPlots);
+    ExpectEachPlotInItsStand(first);
+    ExpectEachPlotInItsStand(second);
   }
-  AddLayer("TorontoStands.shp", stands);
-  AddLayer("Toronto.shp", plots);
-  // As a run on plots near Toronto alone leaves the map.
+}
+
+TEST_F(RunsInOneMap, APlotPast50NorthStopsTheRunAndTheMapKeepsItsGrid) {
+  GivenNad27Tract("Toronto", Near({-79.38, 43.65}, 60, kNadcon));
+  GivenNad27Tract("TorontoNorth",
+                  With(Near({-79.38, 43.65}, 60, kNadcon), {{{-79.395, 51.005}, kCanadaGrid}}));
+  GivenNad27Tract("Seattle", Near({-122.33, 47.6}, 60, kNadcon));
+  // Canada's grid carries every plot of these, and lies 7.5 m from NADCON's at Seattle.
+  GivenNad27Tract("SeattleNorth",
+                  With(Near({-122.33, 47.6}, 60, kNadcon), Near({-122.33, 50.7}, 5, kCanadaGrid)));
+  GivenNad27Tract("SeattleMistyped",
+                  With(Near({-122.33, 47.6}, 60, kNadcon), {{{-122.33, 57.6}, kCanadaGrid}}));
+
+  ExpectRefused("SeattleNorth", "The plot whose FID is 60 cannot be moved with the rest");
+  ExpectRefused("SeattleMistyped", "The plot whose FID is 60 cannot be moved with the rest");
+  EXPECT_THAT(Recorded(), IsEmpty());
+
+  ExpectEachPlotInItsStand("Toronto");
+  ExpectRefused("TorontoNorth",
+                "The plot whose FID is 60 cannot be moved with the rest of the data: the run would "
+                "take the geographic transformation 'NAD_1927_To_NAD_1983_NADCON' for them, which "
+                "cannot carry its position (-79.395, 51.005); its own place calls for 'NAD27 to "
+                "NAD83 (3)'.");
+  EXPECT_THAT(Recorded(), ElementsAre(1241, 1241));
+  SaveAndOpenAgain();
+  EXPECT_THAT(Recorded(), ElementsAre(1241, 1241));
+  ExpectEachPlotInItsStand("Seattle");
+}
+
+TEST_F(RunsInOneMap, WhatTheUserSetServesWhatItCarriesAndStaysSet) {
+  GivenNad27Tract("Toronto", Near({-79.38, 43.65}, 60, kCanadaGrid));
+  GivenNad27Tract("TorontoNorth",
+                  With(Near({-79.38, 43.65}, 60, kNadcon), {{{-79.395, 51.005}, kCanadaGrid}}));
+
   UseOnlyTransformation(1241);
+  ExpectRefused("TorontoNorth",
+                "The plot whose FID is 60 lies beyond the geographic transformation "
+                "'NAD_1927_To_NAD_1983_NADCON' that is set in the Map menu");
+  SaveAndOpenAgain();
+  EXPECT_TRUE(document.focusMap.transformations.Find(TransformDirection::kForward,
+                                                     *FindPredefinedTransformation(1241)));
 
-  EXPECT_THAT(TransferTo("Toronto"), HasSubstr("Import Complete"));
-
-  EXPECT_EQ(ReadLayer(folder / "Toronto.shp").Column("ID"), own);
-  EXPECT_EQ(document.focusMap.transformations.pairs().front().transformation->code, 1312);
+  // Toronto's own is NADCON, 1.4 m from Canada's grid, which the user asks for.
+  UseOnlyTransformation(1312);
+  ExpectEachPlotInItsStand("Toronto");
+  EXPECT_EQ(document.focusMap.transformations.pairs().size(), 1u);
+  EXPECT_THAT(Recorded(), IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "platform/geometry/Projector.h"
 #include "support/ProjReference.h"
 
+#include <regex>
+
 namespace vantorel::test {
 namespace {
 
@@ -72,28 +74,44 @@ TEST_F(Choice, RecordsARankedTransformationOnceInBothSetsAndBothDirections) {
   EXPECT_EQ(AddTransformToDocIfItDoesNotExist(choice.transformation, map), "Succeeded");
 
   EXPECT_FALSE(extension.ChoseToSkipGeoTransformation);
-  for (const TransformationSet* set : {&map.transformations, &DefaultTransformationSet()}) {
+  for (const TransformationSet* set : {&map.recordedTransformations, &DefaultTransformationSet()}) {
     EXPECT_THAT(set->pairs(), SizeIs(2));
     EXPECT_TRUE(set->Find(kForward, *choice.transformation));
     EXPECT_TRUE(set->Find(kReverse, *choice.transformation));
   }
+  EXPECT_THAT(map.transformations.pairs(), IsEmpty());
   EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kItrf00ToNad83));
 }
 
-TEST_F(Choice, ReusesTheApplicationsTransformationOnlyWhileTheMapHasNone) {
-  DefaultTransformationSet().Set(kForward, FindPredefinedTransformation(kNad83ToWgs84));
-  EXPECT_EQ(Choose(nad83, wgs84).transformation->code, kNad83ToWgs84);
-  EXPECT_THAT(map.transformations.pairs(), IsEmpty());
+TEST_F(Choice, ReusesWhatTheApplicationRecordedOnlyWhileTheMapHoldsNone) {
+  // Plots on both sides of where Virginia's grid gives way to Maryland's, whose shifts lie within
+  // a few centimetres of each other there: most call for Maryland's.
+  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
+  constexpr int kVirginia = 1500, kMaryland = 1485;
+  std::vector<XY> positions{{-78.5, 38.6}, {-78.501, 38.6}};
+  for (int i = 0; i < 5; ++i) positions.push_back({-78.5 - i * 0.001, 38.7});
+  const FeatureLayerPtr plots = AddPlots("Border", "EPSG:4269", positions);
+  const auto choose = [&] {
+    return ChooseGeoTransform(context, *plots, harn).transformation->code;
+  };
 
+  EXPECT_EQ(choose(), kMaryland);
+  ForgetTransformations();
+  DefaultTransformationSet().Set(kForward, FindPredefinedTransformation(kVirginia));
+  EXPECT_EQ(choose(), kVirginia);
+  EXPECT_THAT(map.recordedTransformations.pairs(), SizeIs(2));
+
+  map.recordedTransformations = {};
   map.transformations.Set(kForward, FindPredefinedTransformation(kNad27ToWgs84));
-  EXPECT_EQ(Choose(nad83, wgs84).transformation->code, kItrf00ToNad83);
-
+  EXPECT_EQ(choose(), kMaryland);
+  EXPECT_EQ(ChooseGeoTransform(context, Point{-89.5, 32.5, nad83}, wgs84).transformation->code,
+            kItrf00ToNad83);
   const GeoTransformChoice byHand = Choose(wgs84, nad27);
   EXPECT_EQ(byHand.transformation->code, kNad27ToWgs84);
   EXPECT_EQ(byHand.direction, kReverse);
 }
 
-TEST_F(Choice, PassesOverARememberedTransformationThatCannotRunHere) {
+TEST_F(Choice, PassesOverATransformationSetByHandThatCannotRunHere) {
   constexpr int kCanadaNTv2 = 1313;  // Its grid is not installed.
   constexpr int kNadcon = 1241;
   map.transformations.Set(kForward, FindPredefinedTransformation(kCanadaNTv2));
@@ -103,7 +121,7 @@ TEST_F(Choice, PassesOverARememberedTransformationThatCannotRunHere) {
   ASSERT_TRUE(choice.transformation);
   EXPECT_EQ(choice.transformation->code, kNadcon);
   EXPECT_TRUE(choice.applies);
-  EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kNadcon));
+  EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(kCanadaNTv2, kNadcon));
 }
 
 TEST_F(Choice, TakesOnlyATransformationWhoseGridCoversTheData) {
@@ -151,108 +169,193 @@ TEST_F(Choice, TakesOnlyATransformationWhoseGridCoversTheData) {
   }
 }
 
-TEST_F(Choice, AStrayPlotLeavesTheOthersTheGridThatServesThem) {
+/// `count` positions 0.001 degrees apart, eight to a row, from `at`.
+std::vector<XY> Near(XY at, int count, double step = 0.001) {
+  std::vector<XY> positions;
+  for (int i = 0; i < count; ++i) positions.push_back({at.x + i % 8 * step, at.y + i / 8 * step});
+  return positions;
+}
+
+std::vector<XY> With(std::vector<XY> positions, const std::vector<XY>& more) {
+  positions.insert(positions.end(), more.begin(), more.end());
+  return positions;
+}
+
+/// The transformation that the choice gives (0 for none), or the text of its failure.
+struct Outcome {
+  int code = 0;
+  std::string failure;
+};
+
+TEST_F(Choice, EachPlotIsJudgedByItsOwnPlace) {
   constexpr int kNadcon = 1241, kCanada = 1312, kNone = 0;
-  constexpr XY kRaleigh{-78.64, 35.78}, kRegina{-104.62, 50.45};
+  constexpr int kCarolina = 15834, kVirginia = 1500, kIllinois = 1553, kIowa = 1705;
+  constexpr int kCaliforniaSouth = 1477, kArizona = 1475;
+  constexpr XY kRaleigh{-78.64, 35.78}, kRegina{-104.62, 50.45}, kToronto{-79.38, 43.65};
+  constexpr XY kSeattle{-122.33, 47.6};
   const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
   // Easting and northing in UTM zone 17, which holds Raleigh.
   constexpr XY kRaleighUtm{713'000, 3'962'000};
-  const struct {
-    const char* data;
-    std::string system;
-    XY near, stray;
-    int code;
-    SpatialReferencePtr to = nullptr;  ///< NAD 1983 unless given.
-  } cases[] = {
-      // Beyond the reach of NADCON's grid and of Canada's.
-      {"off Newfoundland", "EPSG:4267", kRaleigh, {-55, 47}, kNadcon},
-      {"in Paris", "EPSG:4267", kRaleigh, {2.35, 48.85}, kNadcon},
-      {"at nought", "EPSG:4267", kRaleigh, {0, 0}, kNadcon},
-      {"in Sydney", "EPSG:4267", kRaleigh, {151.2, -33.87}, kNadcon},
-      {"with a digit too many", "EPSG:26717", kRaleighUtm, {7'130'000, 3'962'000}, kNadcon},
-      // Where the other grid serves the stray one: the many win.
-      {"at Regina", "EPSG:4267", kRaleigh, kRegina, kNadcon},
-      {"at Raleigh", "EPSG:4267", kRegina, kRaleigh, kCanada},
-      // Within the grid that serves the others, as before.
-      {"in Oregon", "EPSG:4267", kRaleigh, {-122.68, 45.52}, kNadcon},
-      // No grid serves the many: one that reaches only the empty middle or corners of the layer
-      // serves none of them.
-      {"off Newfoundland", "EPSG:4269", {-99.13, 19.43}, {-55, 47}, kNone, harn},
-      {"off Newfoundland", "EPSG:4269", {-177.37, 28.2}, {-55, 47}, kNone, harn},
+  const auto refused = [](const std::string& plot, const std::string& because) {
+    return Outcome{.failure = "The plot whose FID is " + plot +
+                              " cannot be moved with the rest of the data: the run would take " +
+                              because};
   };
-  for (int layer = 0; const auto& [data, system, near, stray, code, to] : cases) {
-    SCOPED_TRACE("Plots near " + std::to_string(near.x) + ", " + std::to_string(near.y) +
-                 " and one " + data);
-    const double step = system == "EPSG:26717" ? 100 : 0.001;
-    std::vector<XY> positions;
-    for (int i = 0; i < 60; ++i) {
-      positions.push_back({near.x + i % 8 * step, near.y + i / 8 * step});
-    }
-    positions.push_back(stray);
-
-    for (const int remembered : {0, kNadcon}) {
-      UseOnlyTransformation(remembered);
-      const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
-
-      const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to ? to : nad83);
-
-      EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, code) << remembered;
-    }
-  }
-}
-
-TEST_F(Choice, ARememberedTransformationStandsUnlessACandidateReachesFurther) {
-  constexpr int kNadcon = 1241, kCanada = 1312, kCarolina = 15834, kVirginia = 1500;
-  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
-  constexpr XY kToronto{-79.38, 43.65};
-  const auto near = [](XY at, int count) {
-    std::vector<XY> positions;
-    for (int i = 0; i < count; ++i)
-      positions.push_back({at.x + i % 8 * 0.001, at.y + i / 8 * 0.001});
-    return positions;
-  };
-  const auto with = [](std::vector<XY> positions, const std::vector<XY>& more) {
-    positions.insert(positions.end(), more.begin(), more.end());
-    return positions;
-  };
+  const std::string nadconFor =
+      "the geographic transformation 'NAD_1927_To_NAD_1983_NADCON' for "
+      "them, which cannot carry its position ";
   const struct {
     const char* data;
     std::string system;
     std::vector<XY> positions;
-    int remembered, code;
-    SpatialReferencePtr to = nullptr;  ///< NAD 1983 unless given.
+    SpatialReferencePtr to;
+    int recorded;
+    Outcome outcome;
   } cases[] = {
-      // Both grids carry every plot: the one in the map stands, whatever the ranking prefers.
-      {"Toronto", "EPSG:4267", near(kToronto, 60), kCanada, kCanada},
-      {"Toronto", "EPSG:4267", near(kToronto, 60), kNadcon, kNadcon},
-      // Both miss the plot in Paris and carry the rest: a tie, and the map's stands.
-      {"Toronto and Paris", "EPSG:4267", with(near(kToronto, 60), {{2.35, 48.85}}), kCanada,
-       kCanada},
-      {"Toronto and Paris", "EPSG:4267", with(near(kToronto, 60), {{2.35, 48.85}}), kNadcon,
-       kNadcon},
-      // Canada's grid carries the plot north of NADCON's as well.
-      {"Toronto and 51 N", "EPSG:4269", with(near(kToronto, 60), {{-79.38, 51}}), kNadcon, kCanada,
-       nad27},
-      // North Carolina's grid reaches the southern plots of the tract, Virginia's all of them.
-      {"Virginia", "EPSG:4152", with(near({-78.5, 37.8}, 21), near({-78.5, 39}, 9)), kCarolina,
-       kVirginia, nad83},
+      // A plot that no grid reaches, or another grid, and one far away within the same grid.
+      {"Raleigh and off Newfoundland", "EPSG:4267", With(Near(kRaleigh, 60), {{-55, 47}}), nad83, 0,
+       refused("60", nadconFor + "(-55, 47); its own place calls for 'NAD27 to NAD83 (3)'")},
+      {"Raleigh and Paris", "EPSG:4267", With(Near(kRaleigh, 60), {{2.35, 48.85}}), nad83, 0,
+       refused("60", nadconFor + "(2.35, 48.85)")},
+      {"Raleigh with a digit too many", "EPSG:26717",
+       With(Near(kRaleighUtm, 60, 100), {{7'130'000, 3'962'000}}), nad83, 0,
+       refused("60", nadconFor + "(7130000, 3962000)")},
+      {"Raleigh and Regina", "EPSG:4267", With(Near(kRaleigh, 60), {kRegina}), nad83, 0,
+       refused("60", nadconFor + "(-104.62, 50.45); its own place calls for 'NAD27 to NAD83 (3)'")},
+      {"Regina and Raleigh", "EPSG:4267", With(Near(kRegina, 60), {kRaleigh}), nad83, 0,
+       refused("60",
+               "the geographic transformation 'NAD27 to NAD83 (3)' for them, which cannot "
+               "carry its position (-78.64, 35.78); its own place calls for "
+               "'NAD_1927_To_NAD_1983_NADCON'")},
+      {"Raleigh and Oregon",
+       "EPSG:4267",
+       With(Near(kRaleigh, 60), {{-122.68, 45.52}}),
+       nad83,
+       0,
+       {kNadcon}},
+      // Canada's grid reaches the States, and a tract whole, but it is not theirs.
+      {"Seattle and five at 50.7 N", "EPSG:4267",
+       With(Near(kSeattle, 60), Near({-122.33, 50.7}, 5)), nad83, 0,
+       refused("60", nadconFor + "(-122.33, 50.7); its own place calls for 'NAD27 to NAD83 (3)'")},
+      {"Seattle and one at 57.6 N", "EPSG:4267", With(Near(kSeattle, 60), {{-122.33, 57.6}}), nad83,
+       0, refused("60", nadconFor + "(-122.33, 57.6)")},
+      {"Toronto", "EPSG:4267", Near(kToronto, 60), nad83, kCanada, {kNadcon}},
+      {"Toronto and 51 N", "EPSG:4269", With(Near(kToronto, 60), {{-79.395, 51.005}}), nad27,
+       kNadcon,
+       refused("60",
+               "the geographic transformation 'NAD_1927_To_NAD_1983_NADCON' for them, which "
+               "cannot carry its position (-79.395, 51.005)")},
+      // A state's grid reaches into its neighbours, where it is not theirs.
+      {"east Iowa", "EPSG:4269", Near({-91.875, 42.375}, 30), harn, kIllinois, {kIowa}},
+      {"Virginia at 37.8 N", "EPSG:4269", Near({-78.5, 37.8}, 30), harn, kCarolina, {kVirginia}},
+      {"south-west Arizona",
+       "EPSG:4269",
+       Near({-113, 32.3}, 30),
+       harn,
+       kCaliforniaSouth,
+       {kArizona}},
+      // Maryland's grid is theirs, and Virginia's serves them as well.
+      {"Virginia at 37.8 and 39 N",
+       "EPSG:4269",
+       With(Near({-78.5, 37.8}, 21), Near({-78.5, 39}, 9)),
+       harn,
+       kCarolina,
+       {kVirginia}},
+      // No grid serves the many, and one that reaches only the empty middle serves none of them.
+      {"Mexico City and off Newfoundland",
+       "EPSG:4269",
+       With(Near({-99.13, 19.43}, 60), {{-55, 47}}),
+       harn,
+       0,
+       {kNone}},
+      {"Midway and off Newfoundland",
+       "EPSG:4269",
+       With(Near({-177.37, 28.2}, 60), {{-55, 47}}),
+       harn,
+       0,
+       {kNone}},
   };
-  for (int layer = 0; const auto& [data, system, positions, remembered, code, to] : cases) {
-    SCOPED_TRACE(std::string(data) + " with " + std::to_string(remembered) + " in the map");
-    UseOnlyTransformation(remembered);
+  for (int layer = 0; const auto& [data, system, positions, to, recorded, outcome] : cases) {
+    SCOPED_TRACE(std::string(data) + (recorded ? " after " + std::to_string(recorded) : ""));
+    RecordOnlyTransformation(recorded);
     const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
 
-    const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to ? to : nad83);
-
-    ASSERT_TRUE(choice.transformation);
-    EXPECT_EQ(choice.transformation->code, code);
-    EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(code));
+    if (!outcome.failure.empty()) {
+      EXPECT_THAT([&] { ChooseGeoTransform(context, *plots, to); },
+                  testing::ThrowsMessage<UnservedData>(testing::AllOf(
+                      testing::StartsWith(outcome.failure),
+                      testing::EndsWith("Please run the data of each place apart, or set a "
+                                        "transformation for them in the Map menu."))));
+      EXPECT_EQ(Codes(ReturnTransformsInMemory(map)),
+                recorded ? std::vector{recorded} : std::vector<int>{});
+      continue;
+    }
+    const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to);
+    EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, outcome.code);
+    if (outcome.code) {
+      EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), ElementsAre(outcome.code));
+    }
   }
 }
 
-TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
-  constexpr int kNadcon = 1241, kNone = 0;
+TEST_F(Choice, ATransformationSetByHandServesTheDataThatItCarries) {
+  constexpr int kNadcon = 1241, kCanada = 1312, kCarolina = 15834, kPuertoRico = 108003;
   const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
+  constexpr XY kToronto{-79.38, 43.65};
+  const auto beyond = [](const std::string& plot, const std::string& name,
+                         const std::string& rest) {
+    return Outcome{.failure = "The plot whose FID is " + plot +
+                              " lies beyond the geographic transformation '" + name +
+                              "' that is set in the Map menu: it cannot carry its position " +
+                              rest};
+  };
+  const struct {
+    const char* data;
+    std::string system;
+    std::vector<XY> positions;
+    SpatialReferencePtr to;
+    int byHand;
+    Outcome outcome;
+  } cases[] = {
+      // Whatever the places call for.
+      {"Toronto", "EPSG:4267", Near(kToronto, 60), nad83, kCanada, {kCanada}},
+      {"Toronto", "EPSG:4267", Near(kToronto, 60), nad83, kNadcon, {kNadcon}},
+      // A plot beyond its grid stops the run.
+      {"Toronto and 51 N", "EPSG:4269", With(Near(kToronto, 60), {{-79.395, 51.005}}), nad27,
+       kNadcon,
+       beyond("60", "NAD_1927_To_NAD_1983_NADCON",
+              "(-79.395, 51.005); its own place calls for 'NAD27 to NAD83 (3)'")},
+      {"Toronto and Paris", "EPSG:4267", With(Near(kToronto, 60), {{2.35, 48.85}}), nad83, kCanada,
+       beyond("60", "NAD27 to NAD83 (3)",
+              "(2.35, 48.85); no transformation here reaches its place")},
+      {"Virginia", "EPSG:4152", With(Near({-78.5, 37.8}, 21), Near({-78.5, 39}, 9)), nad83,
+       kCarolina,
+       beyond("21", "NAD_1983_To_HARN_North_Carolina",
+              "(-78.5, 39); its own place calls for 'NAD_1983_To_HARN_MD_DE'")},
+      // One that carries none of them was set for other data.
+      {"Toronto", "EPSG:4267", Near(kToronto, 60), nad83, kPuertoRico, {kNadcon}},
+  };
+  for (int layer = 0; const auto& [data, system, positions, to, byHand, outcome] : cases) {
+    SCOPED_TRACE(std::string(data) + " with " + std::to_string(byHand) + " set by hand");
+    UseOnlyTransformation(byHand);
+    const FeatureLayerPtr plots = AddPlots("Plots" + std::to_string(++layer), system, positions);
+
+    if (outcome.failure.empty()) {
+      const GeoTransformChoice choice = ChooseGeoTransform(context, *plots, to);
+      ASSERT_TRUE(choice.transformation);
+      EXPECT_EQ(choice.transformation->code, outcome.code);
+    } else {
+      EXPECT_THAT([&] { ChooseGeoTransform(context, *plots, to); },
+                  testing::ThrowsMessage<UnservedData>(testing::StartsWith(outcome.failure)));
+    }
+    // A run never replaces what the user set.
+    EXPECT_EQ(Codes(ReturnTransformsInMemory(map)).front(), byHand);
+    EXPECT_TRUE(map.transformations.Find(kForward, *FindPredefinedTransformation(byHand)));
+  }
+}
+
+TEST_F(Choice, APlotAmongManyIsJudgedLikeTheRest) {
+  constexpr int kNone = 0;
   constexpr XY kMexicoCity{-99.13, 19.43}, kRaleigh{-78.64, 35.78}, kNewfoundland{-55, 47};
   /// `count` rows near `from`, but those from `first` to `last` near `to`; a null position gives a
   /// row without a shape.
@@ -264,42 +367,61 @@ TEST_F(Choice, ShapesThatTheSamplePassesByStillKeepTheirGrid) {
     }
     return layer;
   };
-  // Forty rows are sampled, from the first to the last: 1,050 and 1,103 of 2,050, and 96 and 99
-  // of 100.
+  const SpatialReferencePtr harn = SpatialReference::FromCode(4152);
   const struct {
     const char* data;
     NewLayer plots;
     std::string system;
     SpatialReferencePtr to;
-    int code;
+    Outcome outcome;
     std::optional<XY> last;  ///< Of the last row but one.
   } cases[] = {
-      {"Mexico City and Raleigh", rows(2050, kMexicoCity, 1051, 1100, kRaleigh), "EPSG:4269", nad27,
-       kNadcon},
-      {"Anchorage and Seattle", rows(2050, XY{-149.9, 61.22}, 1051, 1100, {-122.33, 47.6}),
-       "EPSG:4269", harn, 1501},
-      // Without a shape among the sampled rows, only the shapes count, never the empty middle.
-      {"Mexico City and Newfoundland", rows(100, std::nullopt, 1, 1, kMexicoCity), "EPSG:4269",
-       harn, kNone, kNewfoundland},
+      {"Mexico City and Raleigh",
+       rows(2050, kMexicoCity, 1051, 1100, kRaleigh),
+       "EPSG:4269",
+       nad27,
+       {.failure = "whose FID is 1051 cannot be moved with the rest of the data: the run would "
+                   "take no geographic transformation for them"}},
+      {"Anchorage and Seattle",
+       rows(2050, XY{-149.9, 61.22}, 1051, 1100, {-122.33, 47.6}),
+       "EPSG:4269",
+       harn,
+       {.failure = "whose FID is 1051 cannot be moved with the rest of the data: the run would "
+                   "take no geographic transformation for them, which leaves its position "
+                   "(-122.3299, 47.6005) "}},
+      // Only the shapes count, never the empty middle.
+      {"Mexico City and Newfoundland",
+       rows(100, std::nullopt, 1, 1, kMexicoCity),
+       "EPSG:4269",
+       harn,
+       {kNone},
+       kNewfoundland},
       // Alaska's grid runs on west of the 180th meridian.
-      {"Attu", rows(100, std::nullopt, 1, 1, {173.2, 52.9}), "EPSG:4267", nad83, 1243,
+      {"Attu",
+       rows(100, std::nullopt, 1, 1, {173.2, 52.9}),
+       "EPSG:4267",
+       nad83,
+       {1243},
        XY{173.3, 52.9}},
   };
-  for (int layer = 0; const auto& [data, plots, system, to, code, last] : cases) {
+  for (int layer = 0; const auto& [data, plots, system, to, outcome, last] : cases) {
     NewLayer content = plots;
     content.system = system;
     if (last) content.rows[98] = {PointWkt(last->x, last->y)};
     for (const char* format : {".shp", ".gdb/Plots"}) {
-      for (const int remembered : {0, kNadcon}) {
-        SCOPED_TRACE(std::string(data) + format + (remembered ? " with NADCON in the map" : ""));
-        UseOnlyTransformation(remembered);
-        const FeatureLayerPtr layerOf =
-            AddLayer("Plots" + std::to_string(++layer) + format, content);
-
-        const GeoTransformChoice choice = ChooseGeoTransform(context, *layerOf, to);
-
-        EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, code);
+      SCOPED_TRACE(std::string(data) + format);
+      const FeatureLayerPtr layerOf = AddLayer("Plots" + std::to_string(++layer) + format, content);
+      if (!outcome.failure.empty()) {
+        const std::string failure =
+            *format == '.' && format[1] == 'g'
+                ? std::regex_replace(outcome.failure, std::regex("FID is 1051"), "OBJECTID is 1052")
+                : outcome.failure;
+        EXPECT_THAT([&] { ChooseGeoTransform(context, *layerOf, to); },
+                    testing::ThrowsMessage<UnservedData>(HasSubstr(failure)));
+        continue;
       }
+      const GeoTransformChoice choice = ChooseGeoTransform(context, *layerOf, to);
+      EXPECT_EQ(choice.transformation ? choice.transformation->code : kNone, outcome.code);
     }
   }
 }
@@ -319,12 +441,13 @@ TEST_F(Choice, AProjectedLayerReachesAGridAlongItsSidesAsWellAsAtItsCorners) {
                                            : XY{500'000.0 + i, bottom};
     plots.rows.push_back({PointWkt(at.x, at.y)});
   }
+  const FeatureLayerPtr wide = AddLayer("Wide.shp", plots);
 
-  const GeoTransformChoice choice =
-      ChooseGeoTransform(context, *AddLayer("Wide.shp", plots), nad27);
-
-  ASSERT_TRUE(choice.transformation);
-  EXPECT_EQ(choice.transformation->code, 1241);
+  // Had the bound of the layer missed the grid, no plot would have been judged.
+  EXPECT_THAT([&] { ChooseGeoTransform(context, *wide, nad27); },
+              testing::ThrowsMessage<UnservedData>(
+                  HasSubstr("The plot whose FID is 1051 cannot be moved with the rest of the data: "
+                            "the run would take no geographic transformation for them")));
 }
 
 TEST_F(Choice, ALayerThatCannotBeReadFailsTheChoiceWithTheReadersReason) {

@@ -15,12 +15,6 @@ class TransformFixture : public ToolFixture {
     return AddLayer(name + ".shp", content);
   }
 
-  static std::vector<int> Codes(const TransformList& transformations) {
-    std::vector<int> codes;
-    for (const GeoTransformationPtr& each : transformations) codes.push_back(each->code);
-    return codes;
-  }
-
   Map& map = document.focusMap;
   const SpatialReferencePtr wgs84 = SpatialReference::FromCode(4326);
   const SpatialReferencePtr nad27 = SpatialReference::FromCode(4267);

@@ -209,33 +209,38 @@ TEST_F(Conversion, TheReportTellsANeedlessTransformationFromAMissingOne) {
                     bothLines("<-- None Specified -->")));
 }
 
-TEST_F(Conversion, AStrayPlotNeverLeavesTheOthersWithoutADatumShift) {
+TEST_F(Conversion, AStrayPlotIsNamedWhetherAnotherTransformationServesItOrNone) {
   constexpr int kNadconToWgs84 = 15851;
   std::vector<NewRow> rows;
   for (int i = 0; i < 30; ++i) {
     rows.push_back({PointWkt(-78.64 + i % 6 * 0.001, 35.78 + i / 6 * 0.001), {std::to_string(i)}});
   }
+  const WaypointParameters near = Request(rows, "EPSG:4267", "Near.shp");
+  const GeoTransformChoice choice =
+      ChooseGeoTransform(context, *near.layer, CreateSpatialReferenceWGS84());
+  ASSERT_TRUE(choice.transformation);
+  EXPECT_EQ(choice.transformation->name, "NAD_1927_To_WGS_1984_5");
+
   rows.emplace_back();
   const XY strays[] = {{-55, 47}, {0, 0}, {151.2, -33.87}};
   for (int layer = 0; const XY stray : strays) {
-    for (const int remembered : {0, kNadconToWgs84}) {
-      SCOPED_TRACE("At " + std::to_string(stray.x) + (remembered ? ", remembered" : ""));
-      UseOnlyTransformation(remembered);
+    for (const int byHand : {0, kNadconToWgs84}) {
+      SCOPED_TRACE("At " + std::to_string(stray.x) + (byHand ? ", set by hand" : ""));
+      UseOnlyTransformation(byHand);
       rows.back() = {PointWkt(stray.x, stray.y), {"Stray"}};
-      WaypointParameters request =
+      const WaypointParameters request =
           Request(rows, "EPSG:4267", "Plots" + std::to_string(++layer) + ".shp");
-      const GeoTransformChoice choice =
-          ChooseGeoTransform(context, *request.layer, CreateSpatialReferenceWGS84());
-      ASSERT_TRUE(choice.transformation);
-      request.transform = choice.shift();
-      WriteBytes(output, "old");
 
-      const std::string report = Run(request);
-
-      // A remembered grid that misses the stray one gives way to one that carries every plot.
-      EXPECT_NE(choice.transformation->code, kNadconToWgs84);
-      EXPECT_THAT(report, HasSubstr(R"(Transformation:  \cf1\b )" + choice.transformation->name));
-      EXPECT_EQ(std::ranges::count(ReadBytes(output), '\n'), 31);
+      // Whether another transformation serves it or none, it is not moved with the plots near
+      // Raleigh.
+      EXPECT_THAT(
+          [&] { ChooseGeoTransform(context, *request.layer, CreateSpatialReferenceWGS84()); },
+          testing::ThrowsMessage<UnservedData>(HasSubstr(
+              byHand ? "The plot whose FID is 30 lies beyond the geographic transformation "
+                       "'NAD_1927_To_WGS_1984_79_CONUS' that is set in the Map menu"
+                     : "The plot whose FID is 30 cannot be moved with the rest of the data: "
+                       "the run would take the geographic transformation "
+                       "'NAD_1927_To_WGS_1984_5' for them")));
     }
   }
 }

@@ -10,9 +10,11 @@
 namespace vantorel::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class DialogOK : public WaypointDialogFixture {
  protected:
@@ -171,6 +173,30 @@ TEST_F(DialogOK, OverwritingIsAskedAboutAndEvenYesLeavesTheFileToTheWriter) {
     EXPECT_EQ(dialog.Text("txtOutput"), folder / "Old.txt");
   });
   EXPECT_EQ(ReadBytes(old), "old");
+}
+
+TEST_F(DialogOK, PlotsThatOneTransformationCannotServeAreNamedAndNoFileIsWritten) {
+  // Near Mexico City and near Raleigh, whose own transformations are some 12 metres apart there.
+  NewLayer plots{"Point", {"PlotID:String"}, {}, "EPSG:4267"};
+  for (int i = 0; i < 25; ++i) {
+    const XY at = i < 20 ? XY{-99.13, 19.43} : XY{-78.64, 35.78};
+    plots.rows.push_back({PointWkt(at.x + i * 1e-4, at.y), {std::to_string(i)}});
+  }
+  AddLayer("Plots.shp", plots);
+  const std::string output = folder / "Plots.way";
+  InDialog([&](const Ui& dialog) {
+    dialog.Retype("txtOutput", "x");
+    dialog.Paste("txtOutput", output);
+    user.ExpectMessage(
+        "Geographic Transformation:",
+        AllOf(StartsWith("The plot whose FID is 20 cannot be moved with the rest of the data: the "
+                         "run would take the geographic transformation 'NAD_1927_To_WGS_1984_18' "
+                         "for them, which puts its position (-78.638, 35.78) 12.41 m from where "
+                         "'NAD_1927_To_WGS_1984_5', the transformation of its own place, puts it."),
+              HasSubstr("run the data of each place apart")));
+    ClickRefusedOK(dialog);
+  });
+  EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(DialogOK, AnOutputThatIsNoFileInAnExistingFolderIsRefused) {

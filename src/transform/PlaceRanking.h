@@ -1,0 +1,132 @@
+#pragma once
+
+// Private to this room: the transformation that one place calls for, and where a transformation
+// carries the data of a place at all.
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/Cursors.h"
+#include "platform/geometry/Projector.h"
+#include "transform/TransformFunctions.h"
+
+namespace vantorel {
+
+/// Where one shape of the data lies: the centre of its envelope.
+struct Place {
+  FeatureId id = 0;
+  XY own;         ///< In the data's own coordinates, as the user reads them.
+  XY geographic;  ///< In the units of the data's geographic system.
+  XY degrees;     ///< The same, in degrees.
+};
+
+/// Where positions of a system lie in its geographic system.
+class Locator {
+ public:
+  /// Throws where the system cannot be projected.
+  Locator(const SpatialReferencePtr& system, SpatialReferencePtr geographic);
+  ~Locator();
+  /// None where the position has no place on the earth.
+  std::optional<Place> At(XY own, FeatureId id = 0) const;
+
+ private:
+  SpatialReferencePtr geographic_;
+  std::unique_ptr<Projector> toGeographic_;  ///< Null for a geographic system.
+};
+
+/// Of every shape of the dataset that has a place on the earth, in the order of the features.
+/// Throws the reader's error.
+std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferencePtr& geographic);
+
+/// How much of a rectangle something covers. `kPart` also stands for "cannot be told".
+enum class Cover { kNone, kPart, kAll };
+
+/// Whether the catalogue row's area of use holds the place, and how much of the rectangle it holds;
+/// both in degrees. Longitudes know no seam at the 180th meridian.
+bool AreaHolds(const TransformCatalogRow& row, XY degrees);
+Cover AreaCover(const TransformCatalogRow& row, const Envelope& degrees);
+
+const TransformCatalogRow* FindRow(const GeoTransformation& candidate,
+                                   const TransformColl& catalogue,
+                                   const TransformColl2& codesByName);
+/// The accuracy that the row gives, by which the distance from its centre is weighed.
+double AccuracyOf(const TransformCatalogRow& row);
+/// The kilometres from the place to the centre of the row's area, times the row's accuracy;
+/// 10,000 without a row.
+double TransformScore(const TransformCatalogRow* row, XY degrees);
+
+/// Where a transformation carries the places of one of its two geographic systems, and where it
+/// moves them. Its grids' rectangles answer for most places; the shift itself for those near their
+/// edges, and for a transformation whose grids cannot be bounded so.
+class Carriage {
+ public:
+  /// `geographic` is the system that places are carried out of: one end of the transformation.
+  Carriage(GeoTransformationPtr transformation, SpatialReferencePtr geographic);
+  Carriage(Carriage&&) noexcept;
+  ~Carriage();
+
+  const GeoTransformationPtr& transformation() const { return transformation_; }
+  bool Carries(const Place& place) const;
+  /// From the rectangles alone: kPart where it cannot be told.
+  Cover Over(const Envelope& degrees) const;
+  /// Into the other end's system, in its units. None where it is not carried.
+  std::optional<XY> Moved(const Place& place) const;
+
+ private:
+  const Projector& Shift() const;
+
+  GeoTransformationPtr transformation_;
+  SpatialReferencePtr from_;
+  bool runs_ = false;
+  /// By grid file, the rectangles of its subgrids, in degrees. None when nothing bounds the
+  /// transformation so; no files for one that uses no grid and carries every place.
+  const std::optional<std::vector<std::vector<Envelope>>>* grids_ = nullptr;
+  mutable std::unique_ptr<Projector> shift_;
+};
+
+/// The transformation that the ranking puts first for a place alone, among the candidates between
+/// two datums: the place's own. A proof that one answer holds over a whole cell of the earth serves
+/// every place in that cell, so that a layer of many plots costs little more than reading them.
+class PlaceRanking {
+ public:
+  /// Places are carried out of `geographic`, one end of every candidate.
+  PlaceRanking(const TransformList& candidates, const SpatialReferencePtr& geographic);
+
+  /// An index of the candidates; none where no candidate carries the place.
+  using Own = std::optional<size_t>;
+
+  Own At(const Place& place);
+  /// The answer for every place in the rectangle (in degrees), where one answer can be shown to
+  /// hold over all of it.
+  std::optional<Own> Over(const Envelope& degrees) const;
+
+  const Carriage& Candidate(size_t index) const { return candidates_[index].carriage; }
+  size_t size() const { return candidates_.size(); }
+
+ private:
+  struct Entry {
+    Carriage carriage;
+    const TransformCatalogRow* row;
+    double accuracy;  ///< Of the score: 0 without a row, whose score is the same everywhere.
+  };
+  struct Cell {
+    int level;
+    std::int64_t column, row;
+    bool operator==(const Cell&) const = default;
+  };
+  struct CellHash {
+    size_t operator()(const Cell& cell) const;
+  };
+
+  Own Exact(const Place& place) const;
+
+  SpatialReferencePtr geographic_;
+  TransformColl catalogue_;
+  TransformColl2 codesByName_;
+  std::vector<Entry> candidates_;
+  std::unordered_map<Cell, std::optional<Own>, CellHash> cells_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,60 @@
+#pragma once
+
+// Private to this room: the one transformation of a run, judged place by place.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "transform/PlaceRanking.h"
+
+namespace vantorel {
+
+/// Where the data of side 1 lie: a layer's shapes, read once and only when they are needed, or a
+/// single point.
+class DataPlaces {
+ public:
+  /// `geographic` is the layer's geographic system. A layer of polygons holds stands, any other
+  /// plots.
+  DataPlaces(const FeatureLayer& layer, SpatialReferencePtr geographic);
+  /// The anchor point. None where it has no place on the earth.
+  DataPlaces(const Point& point, SpatialReferencePtr geographic);
+
+  const SpatialReferencePtr& geographic() const { return geographic_; }
+  /// In degrees, around every place: none where that cannot be told without reading the shapes.
+  const std::optional<Envelope>& bound() const { return bound_; }
+  /// Every shape that has a place on the earth, in the order of the features. Throws the reader's
+  /// error.
+  const std::vector<Place>& places();
+  /// "The plot whose FID is 7", "The stand whose OBJECTID is 3", "The anchor point".
+  std::string Naming(const Place& place) const;
+
+ private:
+  const FeatureClass* dataset_ = nullptr;
+  SpatialReferencePtr geographic_;
+  std::string noun_;
+  std::optional<Envelope> bound_;
+  std::optional<std::vector<Place>> places_;
+};
+
+/// The transformation that a run takes for all of its data.
+struct RunTransform {
+  GeoTransformationPtr transformation;  ///< Null for none.
+  bool forThePlaces = false;            ///< Chosen by the places themselves: to be recorded.
+};
+
+/// One set by hand (`byHand`, in the order of the map's set) that carries any of the data serves
+/// all of them, and each place that it does not carry fails the run. Otherwise the run takes one
+/// that a run recorded (`recorded`) where some of the places call for it and it serves every place
+/// as their own transformations would, or else the one that the most places call for. It may move a
+/// place only where it carries it, and to within half a metre of where the place's own
+/// transformation puts it. Throws UnservedData, naming the first place that it fails, or the
+/// reader's error. `to` is the other datum; `rankingOrder` gives the ranking of the data, which
+/// settles a tie.
+RunTransform JudgeRun(DataPlaces& data, const TransformList& candidates,
+                      const TransformList& byHand, const TransformList& recorded,
+                      const SpatialReferencePtr& to,
+                      const std::function<TransformList()>& rankingOrder);
+
+}  // namespace vantorel
