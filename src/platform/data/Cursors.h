@@ -23,10 +23,6 @@ struct Query {
   std::optional<std::vector<FeatureId>> ids;  ///< None: every feature.
   std::optional<std::vector<int>> fields;     ///< None: every field.
   bool withShape = true;
-  /// Reads no more than this many of the features, spread evenly from the first to the last, and
-  /// all of them when there are fewer. Without `ids`. A layer that finds a feature by its place
-  /// in the layer reads only those.
-  std::optional<std::int64_t> spread;
 };
 
 /// Reads features in the order of their identifiers.

@@ -2,8 +2,6 @@
 
 #include "platform/data/FeatureClass.h"
 
-#include <ogrsf_frmts.h>
-
 #include <sys/wait.h>
 
 #include <csignal>
@@ -62,42 +60,6 @@ TEST_P(EitherFormat, ReadsFieldsValuesAndShapes) {
   EXPECT_EQ(chosen->Next()->values[3], Value(7));
   EXPECT_EQ(chosen->Next()->values[3], Value(-9));
   EXPECT_EQ(chosen->Next(), nullptr);
-}
-
-TEST_P(EitherFormat, ReadsFeaturesSpreadFromTheFirstToTheLast) {
-  NewLayer content{"Point"};
-  for (int x = 0; x < 10; ++x) content.rows.push_back({PointWkt(x, 0)});
-  WriteLayer(path, content);
-  const auto xsOf = [&](std::int64_t spread) {
-    std::vector<double> xs;
-    const auto cursor = OpenFeatureClass(path)->Search({.fields = {{}}, .spread = spread});
-    while (const Feature* feature = cursor->Next()) xs.push_back(AsPoint(feature->shape).x);
-    return xs;
-  };
-  EXPECT_THAT(xsOf(4), ElementsAre(0, 3, 6, 9));
-  EXPECT_THAT(xsOf(2), ElementsAre(0, 9));
-  EXPECT_THAT(xsOf(1), ElementsAre(0));
-  EXPECT_THAT(xsOf(0), testing::IsEmpty());
-  EXPECT_THAT(xsOf(10), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
-
-  // Another program can leave deleted rows, which a shapefile still counts.
-  {
-    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(
-        IsShapefile() ? path.c_str() : (folder / "Forest.gdb").c_str(), GDAL_OF_UPDATE));
-    OGRLayer& layer = *dataset->GetLayer(0);
-    std::vector<GIntBig> deleted;
-    for (const OGRFeatureUniquePtr& feature : layer) {
-      const double x = feature->GetGeometryRef()->toPoint()->getX();
-      if (x == 3 || x == 4) deleted.push_back(feature->GetFID());
-    }
-    for (const GIntBig id : deleted) ASSERT_EQ(layer.DeleteFeature(id), OGRERR_NONE);
-  }
-  EXPECT_THAT(xsOf(20), ElementsAre(0, 1, 2, 5, 6, 7, 8, 9));
-  const std::vector<double> four = xsOf(4);
-  EXPECT_THAT(four, testing::SizeIs(4));
-  EXPECT_TRUE(std::ranges::is_sorted(four) && std::ranges::adjacent_find(four) == four.end());
-  EXPECT_EQ(four.front(), 0);
-  EXPECT_EQ(four.back(), 9);
 }
 
 TEST_P(EitherFormat, CreatesAClassWithEveryFieldTypeAndZAndM) {

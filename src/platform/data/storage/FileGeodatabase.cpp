@@ -203,11 +203,6 @@ void GeodatabaseClass::Refine(Description& description) const {
   }
 }
 
-std::optional<std::int64_t> GeodatabaseClass::SlotCount() const {
-  return GeodatabaseTable::SlotCount(workspace().path(),
-                                     GeodatabaseTable::StemOf(workspace().path(), browseName()));
-}
-
 bool GeodatabaseClass::CanEdit() const {
   const fs::path folder = fs::weakly_canonical(workspace().path());
   const std::string stem = GeodatabaseTable::StemOf(folder, browseName());

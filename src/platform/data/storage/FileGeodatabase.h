@@ -22,7 +22,6 @@ class GeodatabaseClass final : public StoredClass {
  private:
   OpenLayer Open() const override;
   void Refine(Description& description) const override;
-  std::optional<std::int64_t> SlotCount() const override;
 };
 
 }  // namespace vantorel

@@ -54,22 +54,6 @@ GeodatabaseTable::GeodatabaseTable(const std::filesystem::path& geodatabase,
   descriptions_ = read(offset_, 4 + ReadLittleEndian(read(offset_, 4), 0, 4));
 }
 
-std::optional<std::int64_t> GeodatabaseTable::SlotCount(const std::filesystem::path& geodatabase,
-                                                        const std::string& stem) {
-  // The index begins with its version, the number of its blocks of 1,024 slots, the number of
-  // slots, and the size of the offset into the table that each slot holds.
-  constexpr std::uint64_t kVersion = 3;
-  constexpr size_t kSlots = 8, kHeaderSize = 16;
-  const std::filesystem::path path = geodatabase / (stem + ".gdbtablx");
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return std::nullopt;
-  std::string header(kHeaderSize, '\0');
-  if (!file.read(header.data(), std::ssize(header)) || ReadLittleEndian(header, 0, 4) != kVersion) {
-    throw DataError("read", path, "It is damaged.");
-  }
-  return static_cast<std::int64_t>(ReadLittleEndian(header, kSlots, 4));
-}
-
 std::optional<GeodatabaseTable::Place> GeodatabaseTable::Find(const std::string& name,
                                                               FieldType type) const {
   // The name is followed by the alias, spelled the same way, and then by the type's code.

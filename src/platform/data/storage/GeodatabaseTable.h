@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,13 +19,6 @@ class GeodatabaseTable {
   static std::string StemOf(const std::string& geodatabase, const std::string& table);
 
   GeodatabaseTable(const std::filesystem::path& geodatabase, const std::string& stem);
-
-  /// How many rows the table has had room for, deleted ones included, by the header of its index
-  /// of rows (".gdbtablx"). A row's identifier is its slot, 1 to this, and a deleted row's slot
-  /// stays empty. None without the index: GDAL then numbers the rows that it finds in the table.
-  /// Throws when the index is damaged.
-  static std::optional<std::int64_t> SlotCount(const std::filesystem::path& geodatabase,
-                                               const std::string& stem);
 
   bool HasField(const std::string& name, FieldType type) const { return !!Find(name, type); }
   /// The alias stored with the field, empty when it has none; none when there is no such field.

@@ -59,7 +59,6 @@ class LayerCursor final : public SearchCursor {
     if (query_.ids) std::ranges::sort(*query_.ids);
     // A shapefile counts its deleted rows too, but never ends early without a word.
     if (!query_.ids && isFileGeodatabase_) expectedCount_ = source_->GetFeatureCount();
-    if (query_.spread) rowCount_ = source_->GetFeatureCount();
     feature_.values.resize(ogrFields_.size());
   }
 
@@ -73,17 +72,6 @@ class LayerCursor final : public SearchCursor {
     definition.SetGeometryIgnored(!query_.withShape);
   }
 
-  /// Finds the spread features by their slots: `slots` is the class's SlotCount.
-  void SeekBySlot(std::int64_t slots) {
-    if (slots < rowCount_) throw DataError("read", path_, "Its index of rows is damaged.");
-    // A spread that takes every feature is a plain walk, which passes over the empty slots.
-    if (*query_.spread >= rowCount_) {
-      query_.spread.reset();
-    } else {
-      slots_ = slots;
-    }
-  }
-
   /// Reads everything now, to hand it out in the order of the identifiers.
   void Preload() {
     const GdalWatch watch("read", path_);
@@ -94,11 +82,7 @@ class LayerCursor final : public SearchCursor {
     watch.Check();
     if (query_.ids) return;
     query_.ids.emplace();
-    rowCount_ = std::ssize(*preloaded_);
-    for (std::int64_t row = 0; const auto& [id, feature] : *preloaded_) {
-      if (!query_.spread || row == SpreadRow(std::ssize(*query_.ids))) query_.ids->push_back(id);
-      ++row;
-    }
+    for (const auto& [id, feature] : *preloaded_) query_.ids->push_back(id);
   }
 
   const Feature* Next() override {
@@ -122,68 +106,7 @@ class LayerCursor final : public SearchCursor {
     return value;
   }
 
-  std::int64_t SpreadCount() const {
-    return std::clamp<std::int64_t>(*query_.spread, 0, rowCount_);
-  }
-
-  /// The place, from 0, of the given one of the spread features when they are spread over
-  /// `places`; `places` after the last of them.
-  std::int64_t SpreadPlace(std::int64_t step, std::int64_t places) const {
-    const std::int64_t count = SpreadCount();
-    if (step >= count) return places;
-    return count < 2 ? 0 : step * (places - 1) / (count - 1);
-  }
-
-  std::int64_t SpreadRow(std::int64_t step) const { return SpreadPlace(step, rowCount_); }
-  FeatureId SpreadSlot(std::int64_t step) const { return 1 + SpreadPlace(step, *slots_); }
-
-  /// The first feature at or after the next of the rows. A shapefile counts its deleted rows too,
-  /// so that two rows can find the same feature.
-  OGRFeatureUniquePtr FetchSpread() {
-    const GdalWatch watch("read", path_);
-    while (spreadStep_ < SpreadCount()) {
-      OGRFeatureUniquePtr next;
-      if (source_->SetNextByIndex(SpreadRow(spreadStep_++)) == OGRERR_NONE) {
-        next.reset(source_->GetNextFeature());
-      }
-      watch.Check();
-      if (next && (count_ == 0 || next->GetFID() > feature_.id)) return next;
-    }
-    return nullptr;
-  }
-
-  /// The first feature from the next of the slots up to the slot of the one after it. The first
-  /// and the last feature are sought until found, so that the spread reaches from one to the
-  /// other whatever rows were deleted.
-  OGRFeatureUniquePtr FetchSpreadBySlot() {
-    const FeatureId after = count_ == 0 ? 0 : feature_.id;
-    while (spreadStep_ < SpreadCount()) {
-      const std::int64_t step = spreadStep_++;
-      OGRFeatureUniquePtr found;
-      if (step > 0 && spreadStep_ == SpreadCount()) {
-        found = FindBySlot(*slots_, after, -1);
-      } else {
-        const FeatureId end = SpreadSlot(step == 0 ? SpreadCount() : step + 1);
-        found = FindBySlot(std::max(after + 1, SpreadSlot(step)), end, 1);
-      }
-      if (found) return found;
-    }
-    return nullptr;
-  }
-
-  /// The first feature from slot `from` in steps of `by`, before slot `end` is reached.
-  OGRFeatureUniquePtr FindBySlot(FeatureId from, FeatureId end, int by) {
-    const GdalWatch watch("read", path_);
-    for (FeatureId id = from; by > 0 ? id < end : id > end; id += by) {
-      OGRFeatureUniquePtr found(source_->GetFeature(id));
-      watch.Check();
-      if (found) return found;
-    }
-    return nullptr;
-  }
-
   OGRFeatureUniquePtr Fetch() {
-    if (query_.spread && !preloaded_) return slots_ ? FetchSpreadBySlot() : FetchSpread();
     const GdalWatch watch("read", path_);
     if (!query_.ids) {
       OGRFeatureUniquePtr next(source_->GetNextFeature());
@@ -206,9 +129,6 @@ class LayerCursor final : public SearchCursor {
   Query query_;
   std::optional<std::map<FeatureId, OGRFeatureUniquePtr>> preloaded_;
   std::int64_t expectedCount_ = 0;
-  std::int64_t rowCount_ = 0;
-  std::int64_t spreadStep_ = 0;
-  std::optional<std::int64_t> slots_;
   std::int64_t count_ = 0;
   Feature feature_;
 };
@@ -219,9 +139,6 @@ std::unique_ptr<SearchCursor> StoredClass::Search(const Query& query) const {
   auto cursor = std::make_unique<LayerCursor>(*this, ogrFields_, query);
   if (IsOrderedById()) {
     cursor->IgnoreTheRest();
-    if (query.spread) {
-      if (const std::optional<std::int64_t> slots = SlotCount()) cursor->SeekBySlot(*slots);
-    }
   } else {
     cursor->Preload();
   }

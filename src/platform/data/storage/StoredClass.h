@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/data/FeatureClass.h"
@@ -37,10 +35,6 @@ class StoredClass : public FeatureClass {
   /// False when GDAL yields features in any order, and cannot be trusted to find one by its
   /// identifier.
   virtual bool IsOrderedById() const { return true; }
-  /// How many slots the class has for rows, those of deleted rows included, where a feature's
-  /// identifier is its row's slot (1 to the count) and GDAL finds it by that without reading the
-  /// rows before it. None elsewhere.
-  virtual std::optional<std::int64_t> SlotCount() const { return std::nullopt; }
 
  private:
   /// Where GDAL has the field; -1 for the identifier and the shape.
