@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "platform/data/GridFile.h"
 #include "util/Geodesy.h"
@@ -70,17 +71,12 @@ const std::optional<std::vector<std::vector<Envelope>>>& GridsOf(
   return entry->second;
 }
 
-/// From the centre of a rectangle in degrees to its farthest point, in kilometres, with room to
-/// spare for the curving of its sides.
+/// No point of a rectangle in degrees lies farther from its centre than this many kilometres: the
+/// way along the centre's parallel and then along a meridian is no shorter than the great circle.
 double RadiusOf(const Envelope& degrees, XY center) {
-  double farthest = 0;
-  for (const double x : {degrees.xMin, center.x, degrees.xMax}) {
-    for (const double y : {degrees.yMin, center.y, degrees.yMax}) {
-      farthest =
-          std::max(farthest, DistanceHaversineNumbers(center, {x, y}, kEarthRadiusMeters).distance);
-    }
-  }
-  return farthest / 1000 * 1.1 + 1e-6;
+  constexpr double kRadians = std::numbers::pi / 180;
+  const double along = degrees.Width() / 2 * kRadians * std::cos(center.y * kRadians);
+  return (along + degrees.Height() / 2 * kRadians) * kEarthRadiusMeters / 1000 + 1e-9;
 }
 
 /// How far the row's area reaches east of its west limit, in degrees.
@@ -211,7 +207,11 @@ bool Carriage::Carries(const Place& place) const {
 
 std::optional<XY> Carriage::Moved(const Place& place) const {
   if (!runs_) return std::nullopt;
-  return Shift().TryProject(place.geographic);
+  try {
+    return Shift().TryProject(place.geographic);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
 size_t PlaceRanking::CellHash::operator()(const Cell& cell) const {
