@@ -450,6 +450,28 @@ TEST_F(Choice, AProjectedLayerReachesAGridAlongItsSidesAsWellAsAtItsCorners) {
                             "the run would take no geographic transformation for them")));
 }
 
+TEST_F(Choice, DataBeyondEveryGridAreNotReadForATransformationThatCannotRunHere) {
+  constexpr int kCanadaNTv2 = 1313;  // Its grid is not installed.
+  const FeatureLayerPtr plots = AddPlots("Honolulu", "EPSG:4267", Near({-157.86, 21.31}, 100));
+  // Its last plot can no longer be read: only reading every shape would find that. A point's
+  // record is 28 bytes, whose shape type follows a header of 8.
+  const std::string shapes = folder / "Honolulu.shp";
+  std::string bytes = ReadBytes(shapes);
+  bytes.replace(bytes.size() - 20, 4, std::string("\x19\0\0\0", 4));
+  WriteBytes(shapes, bytes);
+  ASSERT_THROW(
+      [&] {
+        for (const auto cursor = plots->featureClass().Search(); cursor->Next();) continue;
+      }(),
+      Error);
+
+  for (const int byHand : {0, kCanadaNTv2}) {
+    SCOPED_TRACE(byHand);
+    UseOnlyTransformation(byHand);
+    EXPECT_FALSE(ChooseGeoTransform(context, *plots, nad83).shift());
+  }
+}
+
 TEST_F(Choice, ALayerThatCannotBeReadFailsTheChoiceWithTheReadersReason) {
   for (const int remembered : {0, 1241}) {
     SCOPED_TRACE(remembered);
