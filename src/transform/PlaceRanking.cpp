@@ -14,7 +14,6 @@
 namespace vantorel {
 namespace {
 
-constexpr double kEarthRadiusMeters = 6371000.79000915;
 constexpr double kScoreOutsideCatalogue = 10000;
 constexpr double kAssumedAccuracy = 10;
 /// A shift run in reverse looks its grid up at positions a few metres from the place, so within

@@ -14,6 +14,9 @@
 
 namespace vantorel {
 
+/// Of the sphere on which the ranking measures distances.
+inline constexpr double kEarthRadiusMeters = 6371000.79000915;
+
 /// Where one shape of the data lies: the centre of its envelope.
 struct Place {
   FeatureId id = 0;

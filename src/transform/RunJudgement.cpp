@@ -10,7 +10,6 @@
 namespace vantorel {
 namespace {
 
-constexpr double kEarthRadiusMeters = 6371000.79000915;
 /// How far the run's transformation may put a place from where the place's own puts it. No
 /// transformation is no such one.
 constexpr double kToleranceMeters = 0.5;
@@ -39,9 +38,14 @@ std::optional<Envelope> BoundInDegrees(const FeatureClass& dataset,
     }
   }
   const double unit = geographic->DegreesPerUnit();
-  const Envelope degrees{extent.xMin * unit, extent.yMin * unit, extent.xMax * unit,
-                         extent.yMax * unit};
+  Envelope degrees{extent.xMin * unit, extent.yMin * unit, extent.xMax * unit, extent.yMax * unit};
   if (degrees.IsEmpty() || degrees.Width() > 180) return std::nullopt;
+  if (dataset.spatialReference()->IsProjected()) {
+    // Between the pieces, too, a side can bulge a little.
+    const double margin = std::max(0.001, 0.01 * std::max(degrees.Width(), degrees.Height()));
+    degrees = {degrees.xMin - margin, degrees.yMin - margin, degrees.xMax + margin,
+               degrees.yMax + margin};
+  }
   return degrees;
 }
 
