@@ -375,6 +375,29 @@ auto OnePlotShiftedByTheGrid() {
       testing::FieldsAre(DoubleNear(500049.759, 0.01), DoubleNear(4000257.307, 0.01)));
 }
 
+TEST_F(PlotDialogOK, RefusesStandsThatOneTransformationCannotServe) {
+  constexpr char kUtm16OnNad27[] = "EPSG:26716";
+  // Two stands in Tennessee, and one far north in Canada, whose own grid is Canada's.
+  AddLayer("Stands.shp", {"Polygon",
+                          {"Name:String"},
+                          {{BoxWkt(500000, 4000000, 500100, 4000100), {"A"}},
+                           {BoxWkt(500200, 4000000, 500300, 4000100), {"B"}},
+                           {BoxWkt(500000, 9000000, 500100, 9000100), {"North"}}},
+                          kUtm16OnNad27});
+  AddLayer("Cruise.shp", {"Point", {"Plot:String"}, {}, "EPSG:26916"});
+  extension.PlotOptionIndex = static_cast<int>(SpacingMethod::kSpacing);
+  const Ui dialog = Open();
+  AddTo(dialog, "Cruise");
+
+  ExpectRefusal(dialog, "Geographic Transformation:",
+                StartsWith("The stand whose FID is 2 cannot be moved with the rest of the data: "
+                           "the run would take the geographic transformation "
+                           "'NAD_1927_To_NAD_1983_NADCON' for them, which cannot carry its "
+                           "position (500050, 9000050); its own place calls for 'NAD27 to NAD83 "
+                           "(3)'."));
+  EXPECT_TRUE(ReadLayer(folder / "Cruise.shp").rows.empty());
+}
+
 TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {
   EXPECT_THAT(ShiftedPlots("EPSG:32616"), OnePlotShiftedByTheGrid());
 }
