@@ -53,16 +53,16 @@ bool Meets(const Envelope& box, const Envelope& other) {
 }
 
 /// Grids stay put while the program runs, so each transformation's are read once.
-const std::optional<std::vector<std::vector<Envelope>>>& GridsOf(
+const std::optional<std::vector<std::vector<GridExtent>>>& GridsOf(
     const GeoTransformation& transformation) {
-  static std::map<int, std::optional<std::vector<std::vector<Envelope>>>> known;
+  static std::map<int, std::optional<std::vector<std::vector<GridExtent>>>> known;
   const auto [entry, isNew] = known.try_emplace(transformation.code);
   if (!isNew) return entry->second;
   const std::optional<std::vector<std::string>> files = GridFilesOf(transformation);
   if (!files) return entry->second;
-  std::vector<std::vector<Envelope>> grids;
+  std::vector<std::vector<GridExtent>> grids;
   for (const std::string& file : *files) {
-    std::optional<std::vector<Envelope>> subgrids = GridExtentsOf(file);
+    std::optional<std::vector<GridExtent>> subgrids = GridExtentsOf(file);
     if (!subgrids) return entry->second;
     grids.push_back(std::move(*subgrids));
   }
@@ -173,19 +173,19 @@ const Projector& Carriage::Shift() const {
 Cover Carriage::Over(const Envelope& degrees) const {
   if (!runs_) return Cover::kNone;
   if (!*grids_) return Cover::kPart;
-  const std::vector<std::vector<Envelope>>& files = **grids_;
+  const std::vector<std::vector<GridExtent>>& files = **grids_;
   // A transformation that steps through several grids needs each of them, and one that takes one
-  // of several needs one: so inside all of them it surely carries, and outside all it surely
-  // does not.
-  const bool within = std::ranges::all_of(files, [&](const std::vector<Envelope>& subgrids) {
-    return std::ranges::any_of(subgrids, [&](const Envelope& subgrid) {
-      return Inside(degrees, Grown(subgrid, -kEdgeBand));
+  // of several needs one: so among the nodes of all of them it surely carries, and beyond the cells
+  // of all it surely does not.
+  const bool within = std::ranges::all_of(files, [&](const std::vector<GridExtent>& subgrids) {
+    return std::ranges::any_of(subgrids, [&](const GridExtent& subgrid) {
+      return Inside(degrees, Grown(subgrid.nodes, -kEdgeBand));
     });
   });
   if (within) return Cover::kAll;
-  const bool meets = std::ranges::any_of(files, [&](const std::vector<Envelope>& subgrids) {
-    return std::ranges::any_of(subgrids, [&](const Envelope& subgrid) {
-      return Meets(degrees, Grown(subgrid, kEdgeBand));
+  const bool meets = std::ranges::any_of(files, [&](const std::vector<GridExtent>& subgrids) {
+    return std::ranges::any_of(subgrids, [&](const GridExtent& subgrid) {
+      return Meets(degrees, Grown(subgrid.cells, kEdgeBand));
     });
   });
   return meets ? Cover::kPart : Cover::kNone;

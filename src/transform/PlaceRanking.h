@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/Cursors.h"
+#include "platform/data/GridFile.h"
 #include "platform/geometry/Projector.h"
 #include "transform/TransformFunctions.h"
 
@@ -83,9 +84,9 @@ class Carriage {
   GeoTransformationPtr transformation_;
   SpatialReferencePtr from_;
   bool runs_ = false;
-  /// By grid file, the rectangles of its subgrids, in degrees. None when nothing bounds the
-  /// transformation so; no files for one that uses no grid and carries every place.
-  const std::optional<std::vector<std::vector<Envelope>>>* grids_ = nullptr;
+  /// By grid file, where its subgrids lie, in degrees. None when nothing bounds the transformation
+  /// so; no files for one that uses no grid and carries every place.
+  const std::optional<std::vector<std::vector<GridExtent>>>* grids_ = nullptr;
   mutable std::unique_ptr<Projector> shift_;
 };
 

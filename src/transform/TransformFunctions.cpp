@@ -47,11 +47,13 @@ const TransformationSet& RecordedFor(const Map& map) {
   return holdsNone ? DefaultTransformationSet() : map.recordedTransformations;
 }
 
+/// `locate` gives the places of the data in their geographic system.
+template <class Locate>
 GeoTransformChoice Choose(const ToolContext& context, const TransformSide& converted,
-                          DataPlaces data, const SpatialReferencePtr& target,
-                          const std::optional<Point>& location) {
+                          const SpatialReferencePtr& target, const std::optional<Point>& location,
+                          const Locate& locate) {
   context.extension.ChoseToSkipGeoTransformation = false;
-  const SpatialReferencePtr& from = data.geographic();
+  const SpatialReferencePtr from = ReturnGCSFromSide(converted).value().geographic;
   const SpatialReferencePtr to = ReturnGCSFromSpRef(target).geographic;
   if (!from || !to || from->factoryCode() == to->factoryCode()) return {};
 
@@ -62,6 +64,7 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
   const TransformList recorded = Joining(RecordedFor(map), *from, *to);
   if (candidates.empty() && byHand.empty() && recorded.empty()) return {};
 
+  DataPlaces data = locate(from);
   const RunTransform run = JudgeRun(data, candidates, byHand, recorded, to, [&] {
     return ReviewAndSortTransforms_ReturnList(converted, to, location, &candidates).list;
   });
@@ -70,10 +73,6 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
   const TransformValidation validation =
       ValidateTransformForSpRefs(from, to, run.transformation, kName1, kName2);
   return {run.transformation, validation.needed, validation.direction};
-}
-
-SpatialReferencePtr GeographicOf(const TransformSide& side) {
-  return ReturnGCSFromSide(side).value().geographic;
 }
 
 template <class Data>
@@ -92,15 +91,16 @@ std::optional<GeoTransformChoice> OrExplain(const ToolContext& context, const Da
 
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const FeatureLayer& converted,
                                       const SpatialReferencePtr& target) {
-  const SpatialReferencePtr geographic = GeographicOf(&converted);
-  return Choose(context, &converted, DataPlaces(converted, geographic), target, std::nullopt);
+  return Choose(context, &converted, target, std::nullopt, [&](SpatialReferencePtr geographic) {
+    return DataPlaces(converted, std::move(geographic));
+  });
 }
 
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& converted,
                                       const SpatialReferencePtr& target) {
-  const SpatialReferencePtr geographic = GeographicOf(converted.spatialReference);
-  return Choose(context, converted.spatialReference, DataPlaces(converted, geographic), target,
-                converted);
+  return Choose(
+      context, converted.spatialReference, target, converted,
+      [&](SpatialReferencePtr geographic) { return DataPlaces(converted, std::move(geographic)); });
 }
 
 std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,

@@ -44,15 +44,22 @@ struct Bounds {
   double xMin, yMin, xMax, yMax;
 };
 
-void ExpectBounds(const std::optional<std::vector<Envelope>>& extents,
-                  const std::vector<Bounds>& expected) {
+/// The cells of each subgrid; its nodes lie half a cell within them.
+void ExpectBounds(const std::optional<std::vector<GridExtent>>& extents,
+                  const std::vector<Subgrid>& subgrids, const std::vector<Bounds>& cells) {
   ASSERT_TRUE(extents.has_value());
-  ASSERT_EQ(extents->size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_DOUBLE_EQ((*extents)[i].xMin, expected[i].xMin);
-    EXPECT_DOUBLE_EQ((*extents)[i].yMin, expected[i].yMin);
-    EXPECT_DOUBLE_EQ((*extents)[i].xMax, expected[i].xMax);
-    EXPECT_DOUBLE_EQ((*extents)[i].yMax, expected[i].yMax);
+  ASSERT_EQ(extents->size(), cells.size());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const auto [cellBox, nodes] = (*extents)[i];
+    const double half = subgrids[i].step / 2;
+    const Bounds expectedNodes{cells[i].xMin + half, cells[i].yMin + half, cells[i].xMax - half,
+                               cells[i].yMax - half};
+    for (const auto& [box, expected] : {std::pair(cellBox, cells[i]), {nodes, expectedNodes}}) {
+      EXPECT_DOUBLE_EQ(box.xMin, expected.xMin);
+      EXPECT_DOUBLE_EQ(box.yMin, expected.yMin);
+      EXPECT_DOUBLE_EQ(box.xMax, expected.xMax);
+      EXPECT_DOUBLE_EQ(box.yMax, expected.yMax);
+    }
   }
 }
 
@@ -78,7 +85,7 @@ TEST(GridExtentsOf, BoundsEverySubgridToTheOuterEdgesOfItsCells) {
   const TempFolder folder;
   for (const auto& [format, file, subgrids, expected] : cases) {
     SCOPED_TRACE(file);
-    ExpectBounds(GridExtentsOf(WriteGrid(folder / file, format, subgrids)), expected);
+    ExpectBounds(GridExtentsOf(WriteGrid(folder / file, format, subgrids)), subgrids, expected);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -18,14 +19,19 @@ GDALDatasetUniquePtr OpenQuietly(const std::string& name) {
   return grid;
 }
 
-std::optional<Envelope> UprightExtentOf(GDALDataset& grid) {
+std::optional<GridExtent> UprightExtentOf(GDALDataset& grid) {
   std::array<double, 6> toGrid{};
   if (grid.GetGeoTransform(toGrid.data()) != CE_None) return std::nullopt;
   const auto [west, width, rowTurn, north, columnTurn, height] = toGrid;
   if (rowTurn != 0 || columnTurn != 0) return std::nullopt;
-  Envelope extent;
-  extent.Include(XY{west, north});
-  extent.Include(XY{west + width * grid.GetRasterXSize(), north + height * grid.GetRasterYSize()});
+  GridExtent extent;
+  const XY corners[] = {
+      {west, north},
+      {west + width * grid.GetRasterXSize(), north + height * grid.GetRasterYSize()}};
+  for (const XY corner : corners) extent.cells.Include(corner);
+  const double halfWidth = std::abs(width) / 2, halfHeight = std::abs(height) / 2;
+  extent.nodes = {extent.cells.xMin + halfWidth, extent.cells.yMin + halfHeight,
+                  extent.cells.xMax - halfWidth, extent.cells.yMax - halfHeight};
   return extent;
 }
 
@@ -44,22 +50,22 @@ std::vector<std::string> SubgridNames(GDALDataset& file) {
 
 }  // namespace
 
-std::optional<std::vector<Envelope>> GridExtentsOf(const std::string& path) {
+std::optional<std::vector<GridExtent>> GridExtentsOf(const std::string& path) {
   // A watch starts GDAL, whose failures this reading does not report.
   [[maybe_unused]] const GdalWatch start("read", path);
   const GDALDatasetUniquePtr file = OpenQuietly(path);
-  const std::optional<Envelope> first = file ? UprightExtentOf(*file) : std::nullopt;
+  const std::optional<GridExtent> first = file ? UprightExtentOf(*file) : std::nullopt;
   if (!first) return std::nullopt;
-  std::vector<Envelope> extents{*first};
+  std::vector<GridExtent> extents{*first};
   // The file opens as its first subgrid. GDAL names any others (the further images of a GeoTIFF,
   // the further subfiles of an NTv2 file) only among its subdatasets, which may list the first too.
   for (const std::string& name : SubgridNames(*file)) {
     const GDALDatasetUniquePtr subgrid = OpenQuietly(name);
-    const std::optional<Envelope> part = subgrid ? UprightExtentOf(*subgrid) : std::nullopt;
+    const std::optional<GridExtent> part = subgrid ? UprightExtentOf(*subgrid) : std::nullopt;
     if (!part) return std::nullopt;
-    const auto same = [&](const Envelope& known) {
-      return known.xMin == part->xMin && known.yMin == part->yMin && known.xMax == part->xMax &&
-             known.yMax == part->yMax;
+    const auto same = [&](const GridExtent& known) {
+      return known.cells.xMin == part->cells.xMin && known.cells.yMin == part->cells.yMin &&
+             known.cells.xMax == part->cells.xMax && known.cells.yMax == part->cells.yMax;
     };
     if (std::ranges::none_of(extents, same)) extents.push_back(*part);
   }
