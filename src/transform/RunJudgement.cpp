@@ -114,8 +114,7 @@ class Judge {
       };
       if (std::ranges::none_of(owns, callsForIt)) continue;
       const Carriage carriage(transformation, data_.geographic());
-      const auto servesSo = [&](size_t i) { return !Misfit(&carriage, places[i], owns[i]); };
-      if (std::ranges::all_of(Indexes(places), servesSo)) return {transformation, true};
+      if (ServesEvery(&carriage, places, owns)) return {transformation, true};
     }
 
     const Carriage* run = MostCalledFor(owns, rankingOrder);
@@ -131,10 +130,12 @@ class Judge {
   }
 
  private:
-  static std::vector<size_t> Indexes(const std::vector<Place>& places) {
-    std::vector<size_t> indexes(places.size());
-    for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = i;
-    return indexes;
+  bool ServesEvery(const Carriage* run, const std::vector<Place>& places,
+                   const std::vector<Own>& owns) const {
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (Misfit(run, places[i], owns[i])) return false;
+    }
+    return true;
   }
 
   const Carriage* CarriageOf(const Own& own) const {

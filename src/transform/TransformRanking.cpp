@@ -1,17 +1,11 @@
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <functional>
-#include <map>
 
-#include "platform/geometry/Projector.h"
 #include "transform/Module.h"
 #include "transform/PlaceRanking.h"
 #include "transform/Sides.h"
 #include "transform/TransformFunctions.h"
 #include "util/ErrorHandling.h"
-#include "util/Geodesy.h"
 #include "util/QuickSort.h"
 #include "util/ShapeOperations.h"
 
