@@ -57,6 +57,10 @@ void PlaceModalWindow(Form& form, const Control& okButton) {
   form.SetMinimumSize({form.width() - kWindowDecoration.width, clientHeight});
 }
 
+void ShowUnservedData(const std::string& why) {
+  MsgBox(why, "Geographic Transformation:", MsgBoxButtons::kOk, MsgBoxIcon::kExclamation);
+}
+
 void MarkRejected(Control& control) {
   control.SetBackColor(kYellow);
   control.SetFocus();

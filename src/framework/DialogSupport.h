@@ -35,6 +35,9 @@ void PlaceModalWindow(Form& form, const Control& okButton);
 /// True when one of the list's entries is chosen.
 inline bool HasEntry(const ListControl& list) { return list.index() != ListControl::kNoEntry; }
 
+/// Tells why the data of a run cannot be moved with one datum transformation.
+void ShowUnservedData(const std::string& why);
+
 /// Paints a rejected control yellow and gives it the focus.
 void MarkRejected(Control& control);
 /// Paints it white again.

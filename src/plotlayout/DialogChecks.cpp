@@ -35,6 +35,13 @@ void Require(bool passed) {
   if (!passed) throw Refused{};
 }
 
+/// The transformation that serves the data, once the user has been told of any that it cannot.
+GeoTransformChoice RequireServed(const GeoTransformRuling& ruling) {
+  if (!ruling.choice) ShowUnservedData(ruling.refusal);
+  Require(ruling.choice.has_value());
+  return *ruling.choice;
+}
+
 int RequireEntry(ListControl& list, const Message& message) {
   Require(HasEntry(list), list, message);
   return list.index();
@@ -279,10 +286,9 @@ ExistingOutput frmPlotLayout::ReadExistingOutput(const FeatureLayer& stands) {
                         "' that will contain your new point ID values..."});
   RequireKnownSystem(stands, "stand");
   RequireKnownSystem(*layer, "point ID");
-  const std::optional<GeoTransformChoice> transform =
-      ChooseGeoTransformOrExplain(context(), stands, layer->featureClass().spatialReference());
-  Require(transform.has_value());
-  return {layer, plotIdField, chkGridStartAtHighest.value(), transform->shift()};
+  const GeoTransformChoice transform = RequireServed(
+      RuleOnGeoTransform(context(), stands, layer->featureClass().spatialReference()));
+  return {layer, plotIdField, chkGridStartAtHighest.value(), transform.shift()};
 }
 
 NewOutput frmPlotLayout::ReadNewOutput() {
@@ -330,10 +336,8 @@ AnchorParameters frmPlotLayout::ReadAnchor(const FeatureLayer& stands,
       "feature class, then please set the spatial reference for that feature class before running "
       "this tool."));
   const SpatialReferencePtr outputSystem = RequireOutputSystem(stands, output);
-  const std::optional<GeoTransformChoice> transform =
-      ChooseGeoTransformOrExplain(context(), anchor.point, outputSystem);
-  Require(transform.has_value());
-  anchor.transform = transform->shift();
+  anchor.transform =
+      RequireServed(RuleOnGeoTransform(context(), anchor.point, outputSystem)).shift();
   return anchor;
 }
 

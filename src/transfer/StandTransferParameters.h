@@ -17,6 +17,9 @@ struct StandTransferParameters {
   std::optional<Field> pointIdField;
   /// From the points' datum to the stands'; none when none is needed, or none is known.
   std::optional<DatumShift> transform;
+  /// Where the transformation was chosen by the extent that the points' file records: that extent,
+  /// which every point must lie within.
+  std::optional<Envelope> judgedExtent;
 };
 
 }  // namespace vantorel

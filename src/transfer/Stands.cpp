@@ -2,6 +2,7 @@
 
 #include "platform/os/Error.h"
 #include "platform/os/Numbers.h"
+#include "transform/TransformFunctions.h"
 
 namespace vantorel {
 namespace {
@@ -24,6 +25,7 @@ Stands::Stands(const StandTransferParameters& parameters)
                                      parameters.standLayer->featureClass().spatialReference())),
       idField_(parameters.pointLayer->featureClass().fields()[FeatureClass::kIdField].name),
       route_(RouteOf(parameters)),
+      judgedExtent_(parameters.judgedExtent),
       fromPoints_(parameters.pointLayer->featureClass().spatialReference(),
                   parameters.standLayer->featureClass().spatialReference(), parameters.transform),
       content_(Read(parameters)) {}
@@ -50,13 +52,16 @@ Stands::Content Stands::Read(const StandTransferParameters& parameters) {
 std::optional<XY> Stands::PlaceOf(const Feature& point) const {
   const Point shape = AsPoint(point.shape);
   if (shape.IsEmpty()) return std::nullopt;
+  const std::string unplaced = "The plot whose " + idField_ + " is " + std::to_string(point.id) +
+                               " cannot be placed in a stand: its position (" +
+                               InvariantNumberText(shape.x) + ", " + InvariantNumberText(shape.y) +
+                               ") ";
+  if (const std::optional<std::string> beyond = BeyondJudgedExtent(judgedExtent_, shape.xy())) {
+    throw Error(ErrorNumber::kProjection, unplaced + *beyond);
+  }
   const std::optional<XY> place = fromPoints_.TryProject(shape.xy());
   if (place || !carried_) return place;
-
-  throw Error(ErrorNumber::kProjection,
-              "The plot whose " + idField_ + " is " + std::to_string(point.id) +
-                  " cannot be placed in a stand: its position (" + InvariantNumberText(shape.x) +
-                  ", " + InvariantNumberText(shape.y) + ") cannot be projected " + route_ + ".");
+  throw Error(ErrorNumber::kProjection, unplaced + "cannot be projected " + route_ + ".");
 }
 
 std::optional<size_t> Stands::StandOf(const Feature& point) const {

@@ -23,7 +23,8 @@ class Stands {
   /// The first stand that holds a point of the point layer, its boundary included. None for a point
   /// outside every stand or without a shape; between the same coordinate system, also for one that
   /// has no place on the earth. Throws kProjection, naming the point and the transformation, for a
-  /// point that cannot be carried into the stands' system.
+  /// point that cannot be carried into the stands' system, or that lies beyond the extent by which
+  /// the transformation was chosen.
   std::optional<size_t> StandOf(const Feature& point) const;
 
   /// Throws as StandOf does for the first point of the layer that cannot be carried into the
@@ -44,6 +45,7 @@ class Stands {
   /// For the failure: the points' identifier field, and the way by which they are carried.
   std::string idField_;
   std::string route_;
+  std::optional<Envelope> judgedExtent_;
   Projector fromPoints_;
   Content content_;
   PolygonIndex index_{content_.shapes};

@@ -46,10 +46,11 @@ void frmTransferStandIDs::cmdOK_Click() {
   const FeatureLayer& stands = *choices->standLayer;
   const FeatureLayer& points = *choices->pointLayer;
   if (!CheckSpatialReference(stands) || !CheckSpatialReference(points)) return;
-  const std::optional<GeoTransformChoice> transform =
-      ChooseGeoTransformOrExplain(context(), points, stands.featureClass().spatialReference());
-  if (!transform) return;
-  choices->transform = transform->shift();
+  const GeoTransformRuling transform =
+      RuleOnGeoTransform(context(), points, stands.featureClass().spatialReference());
+  if (!transform.choice) return ShowUnservedData(transform.refusal);
+  choices->transform = transform.choice->shift();
+  choices->judgedExtent = transform.choice->judgedExtent;
 
   extension().ShouldContinue = true;
   extension().frmTransferStandIDReturn = std::make_shared<const StandTransferParameters>(*choices);

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <variant>
 
 #include "platform/data/GridFile.h"
+#include "platform/os/Overloaded.h"
 #include "util/Geodesy.h"
 #include "util/QuickSort.h"
 
@@ -78,6 +80,29 @@ double RadiusOf(const Envelope& degrees, XY center) {
   return (along + degrees.Height() / 2 * kRadians) * kEarthRadiusMeters / 1000 + 1e-9;
 }
 
+/// Each vertex of the shape once: a ring's closing position, which repeats its first, is left out.
+std::vector<XY> VerticesOf(const Geometry& shape) {
+  std::vector<XY> vertices;
+  const auto add = [&](const Path& path, bool closed) {
+    const size_t end =
+        closed && path.size() > 1 && path.front() == path.back() ? path.size() - 1 : path.size();
+    vertices.insert(vertices.end(), path.begin(), path.begin() + static_cast<std::ptrdiff_t>(end));
+  };
+  std::visit(Overloaded{[&](const Multipoint& multipoint) { add(multipoint.points, false); },
+                        [&](const Polyline& polyline) {
+                          for (const Path& path : polyline.paths) add(path, false);
+                        },
+                        [&](const Polygon& polygon) {
+                          for (const PolygonPart& part : polygon.parts) {
+                            add(part.outer, true);
+                            for (const Ring& hole : part.holes) add(hole, true);
+                          }
+                        },
+                        [](const auto&) {}},
+             shape);
+  return vertices;
+}
+
 /// How far the row's area reaches east of its west limit, in degrees.
 double SpanOf(const TransformCatalogRow& row) {
   return row.LongEnd - row.LongStart + (row.LongStart > row.LongEnd ? 360 : 0);
@@ -92,16 +117,17 @@ Locator::Locator(const SpatialReferencePtr& system, SpatialReferencePtr geograph
 
 Locator::~Locator() = default;
 
-std::optional<Place> Locator::At(XY own, FeatureId id) const {
-  const std::optional<XY> angles = toGeographic_ ? toGeographic_->TryProject(own) : own;
+std::optional<Place> Locator::At(XY stored, FeatureId id) const {
+  const std::optional<XY> angles = toGeographic_ ? toGeographic_->TryProject(stored) : stored;
   if (!angles) return std::nullopt;
   const double unit = geographic_->DegreesPerUnit();
   const XY degrees{angles->x * unit, angles->y * unit};
   if (!degrees.IsFinite() || std::abs(degrees.x) > 360 || std::abs(degrees.y) > 90) return {};
-  return Place{id, own, *angles, degrees};
+  return Place{id, stored, *angles, degrees};
 }
 
-std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferencePtr& geographic) {
+std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferencePtr& geographic,
+                            Outlines outlines) {
   const Locator locator(dataset.spatialReference(), geographic);
   std::vector<Place> places;
   const auto cursor = dataset.Search({.fields = std::vector<int>{}});
@@ -111,8 +137,35 @@ std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferenceP
     if (const std::optional<Place> place = locator.At(box.Center(), feature->id)) {
       places.push_back(*place);
     }
+    if (outlines == Outlines::kLeftOut) continue;
+    for (const XY vertex : VerticesOf(feature->shape)) {
+      if (std::optional<Place> place = locator.At(vertex, feature->id)) {
+        place->onOutline = true;
+        places.push_back(*place);
+      }
+    }
   }
   return places;
+}
+
+std::optional<Envelope> RecordedExtentIn(const FeatureClass& dataset,
+                                         const SpatialReferencePtr& geographic) {
+  const Envelope& recorded = dataset.Extent();
+  const bool none = recorded.IsEmpty() || (recorded.xMin == 0 && recorded.yMin == 0 &&
+                                           recorded.xMax == 0 && recorded.yMax == 0);
+  if (none) return std::nullopt;
+  Envelope extent{recorded.xMin, recorded.yMin, recorded.xMax, recorded.yMax, geographic};
+  if (dataset.spatialReference()->IsProjected()) {
+    try {
+      extent = std::get<Envelope>(
+          Projector(dataset.spatialReference(), geographic).Project(Geometry(recorded)));
+    } catch (const Error&) {
+      return std::nullopt;
+    }
+  }
+  if (extent.IsEmpty()) return std::nullopt;
+  extent.spatialReference = geographic;
+  return extent;
 }
 
 bool AreaHolds(const TransformCatalogRow& row, XY degrees) {
@@ -227,14 +280,14 @@ PlaceRanking::PlaceRanking(const TransformList& candidates, const SpatialReferen
   }
 }
 
-PlaceRanking::Own PlaceRanking::Exact(const Place& place) const {
+PlaceRanking::CalledFor PlaceRanking::Exact(const Place& place) const {
   // As the ranking orders the candidates for a single place: those that carry it, by score, and
   // those whose area holds it first.
   std::vector<size_t> carriers;
   for (size_t i = 0; i < candidates_.size(); ++i) {
     if (candidates_[i].carriage.Carries(place)) carriers.push_back(i);
   }
-  if (carriers.size() < 2) return carriers.empty() ? Own() : Own(carriers.front());
+  if (carriers.size() < 2) return carriers.empty() ? CalledFor() : CalledFor(carriers.front());
   std::vector<double> scores;
   for (const size_t i : carriers)
     scores.push_back(TransformScore(candidates_[i].row, place.degrees));
@@ -245,7 +298,7 @@ PlaceRanking::Own PlaceRanking::Exact(const Place& place) const {
   return carriers.front();
 }
 
-std::optional<PlaceRanking::Own> PlaceRanking::Over(const Envelope& degrees) const {
+std::optional<PlaceRanking::Uniform> PlaceRanking::Over(const Envelope& degrees) const {
   std::vector<Cover> carried, held;
   bool anyCarries = false;
   for (const Entry& candidate : candidates_) {
@@ -253,15 +306,15 @@ std::optional<PlaceRanking::Own> PlaceRanking::Over(const Envelope& degrees) con
     held.push_back(candidate.row ? AreaCover(*candidate.row, degrees) : Cover::kNone);
     anyCarries = anyCarries || carried.back() != Cover::kNone;
   }
-  if (!anyCarries) return Own();
+  if (!anyCarries) return Uniform{};
 
   // The answer at the centre holds everywhere when it carries everywhere, its area holds all or
   // none of the rectangle, and no other candidate can come before it anywhere: none can join a
   // better class of area, and the scores of those of its class stay apart.
   const XY center = degrees.Center();
-  const Own winner = Exact({.geographic = {center.x / geographic_->DegreesPerUnit(),
-                                           center.y / geographic_->DegreesPerUnit()},
-                            .degrees = center});
+  const CalledFor winner = Exact({.geographic = {center.x / geographic_->DegreesPerUnit(),
+                                                 center.y / geographic_->DegreesPerUnit()},
+                                  .degrees = center});
   if (!winner || carried[*winner] != Cover::kAll || held[*winner] == Cover::kPart) return {};
   const double radius = RadiusOf(degrees, center);
   const Entry& best = candidates_[*winner];
@@ -274,10 +327,10 @@ std::optional<PlaceRanking::Own> PlaceRanking::Over(const Envelope& degrees) con
     const double otherScore = TransformScore(other.row, center) - radius * std::abs(other.accuracy);
     if (!(otherScore > bestScore + 1e-9 * (1 + std::abs(bestScore)))) return {};
   }
-  return winner;
+  return Uniform{winner};
 }
 
-PlaceRanking::Own PlaceRanking::At(const Place& place) {
+PlaceRanking::CalledFor PlaceRanking::At(const Place& place) {
   for (int level = 0; const double size : kCellSizes) {
     const Cell cell{level++, static_cast<std::int64_t>(std::floor(place.degrees.x / size)),
                     static_cast<std::int64_t>(std::floor(place.degrees.y / size))};
@@ -286,7 +339,7 @@ PlaceRanking::Own PlaceRanking::At(const Place& place) {
       const double west = cell.column * size, south = cell.row * size;
       known->second = Over({west, south, west + size, south + size});
     }
-    if (known->second) return *known->second;
+    if (known->second) return known->second->calledFor;
   }
   return Exact(place);
 }

@@ -18,12 +18,14 @@ namespace vantorel {
 /// Of the sphere on which the ranking measures distances.
 inline constexpr double kEarthRadiusMeters = 6371000.79000915;
 
-/// Where one shape of the data lies: the centre of its envelope.
+/// Where one shape of the data lies: the centre of its envelope, or a vertex of a stand's outline.
 struct Place {
   FeatureId id = 0;
-  XY own;         ///< In the data's own coordinates, as the user reads them.
+  XY stored;      ///< In the data's own coordinates, as the user reads them.
   XY geographic;  ///< In the units of the data's geographic system.
   XY degrees;     ///< The same, in degrees.
+  /// A vertex of the outline: the run moves it and judges it, but its stand counts by its centre.
+  bool onOutline = false;
 };
 
 /// Where positions of a system lie in its geographic system.
@@ -33,16 +35,27 @@ class Locator {
   Locator(const SpatialReferencePtr& system, SpatialReferencePtr geographic);
   ~Locator();
   /// None where the position has no place on the earth.
-  std::optional<Place> At(XY own, FeatureId id = 0) const;
+  std::optional<Place> At(XY stored, FeatureId id = 0) const;
 
  private:
   SpatialReferencePtr geographic_;
   std::unique_ptr<Projector> toGeographic_;  ///< Null for a geographic system.
 };
 
-/// Of every shape of the dataset that has a place on the earth, in the order of the features.
-/// Throws the reader's error.
-std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferencePtr& geographic);
+/// Whether the vertices of each shape's outline are places too, each after its shape's centre.
+enum class Outlines { kLeftOut, kIncluded };
+
+/// Of every shape of the dataset that has a place on the earth, in the order of the features; a
+/// vertex without one is passed over. Throws the reader's error.
+std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferencePtr& geographic,
+                            Outlines outlines = Outlines::kLeftOut);
+
+/// The extent that the dataset's file records, in the units of `geographic`, its geographic system.
+/// The sides of a projected one are carried piece by piece, since they can bulge beyond its
+/// corners. None where it cannot be carried, and where it records no place: empty, or the single
+/// position 0, 0 that a file of shapes that are all null records.
+std::optional<Envelope> RecordedExtentIn(const FeatureClass& dataset,
+                                         const SpatialReferencePtr& geographic);
 
 /// How much of a rectangle something covers. `kPart` also stands for "cannot be told".
 enum class Cover { kNone, kPart, kAll };
@@ -98,13 +111,18 @@ class PlaceRanking {
   /// Places are carried out of `geographic`, one end of every candidate.
   PlaceRanking(const TransformList& candidates, const SpatialReferencePtr& geographic);
 
-  /// An index of the candidates; none where no candidate carries the place.
-  using Own = std::optional<size_t>;
+  /// The candidate that a place calls for, its own transformation, by index: none where no
+  /// candidate carries the place.
+  using CalledFor = std::optional<size_t>;
+  /// What every place of a rectangle calls for.
+  struct Uniform {
+    CalledFor calledFor;
+    bool operator==(const Uniform&) const = default;
+  };
 
-  Own At(const Place& place);
-  /// The answer for every place in the rectangle (in degrees), where one answer can be shown to
-  /// hold over all of it.
-  std::optional<Own> Over(const Envelope& degrees) const;
+  CalledFor At(const Place& place);
+  /// Over the rectangle (in degrees), where one answer can be shown to hold for all of its places.
+  std::optional<Uniform> Over(const Envelope& degrees) const;
 
   const Carriage& Candidate(size_t index) const { return candidates_[index].carriage; }
   size_t size() const { return candidates_.size(); }
@@ -124,13 +142,13 @@ class PlaceRanking {
     size_t operator()(const Cell& cell) const;
   };
 
-  Own Exact(const Place& place) const;
+  CalledFor Exact(const Place& place) const;
 
   SpatialReferencePtr geographic_;
   TransformColl catalogue_;
   TransformColl2 codesByName_;
   std::vector<Entry> candidates_;
-  std::unordered_map<Cell, std::optional<Own>, CellHash> cells_;
+  std::unordered_map<Cell, std::optional<Uniform>, CellHash> cells_;
 };
 
 }  // namespace vantorel

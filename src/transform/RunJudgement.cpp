@@ -19,29 +19,21 @@ constexpr int kBoundSplits = 3;
 constexpr char kAdvice[] =
     "Please run the data of each place apart, or set a transformation for them in the Map menu.";
 
-using Own = PlaceRanking::Own;
+using CalledFor = PlaceRanking::CalledFor;
+using Uniform = PlaceRanking::Uniform;
 
-/// The extent of the dataset in degrees, around every one of its shapes. None when that cannot be
-/// told: it cannot be made geographic, or reaches around the earth.
+/// The extent that the dataset's file records, in degrees. None when that cannot be told: it
+/// records no place, cannot be made geographic, or reaches around the earth.
 std::optional<Envelope> BoundInDegrees(const FeatureClass& dataset,
                                        const SpatialReferencePtr& geographic) {
-  Envelope extent = dataset.Extent();
-  if (extent.IsEmpty()) return std::nullopt;
-  if (dataset.spatialReference()->IsProjected()) {
-    // The sides of a projected rectangle can bulge beyond its corners, so they are carried piece
-    // by piece.
-    try {
-      extent = std::get<Envelope>(
-          Projector(dataset.spatialReference(), geographic).Project(Geometry(extent)));
-    } catch (const Error&) {
-      return std::nullopt;
-    }
-  }
+  const std::optional<Envelope> extent = RecordedExtentIn(dataset, geographic);
+  if (!extent) return std::nullopt;
   const double unit = geographic->DegreesPerUnit();
-  Envelope degrees{extent.xMin * unit, extent.yMin * unit, extent.xMax * unit, extent.yMax * unit};
-  if (degrees.IsEmpty() || degrees.Width() > 180) return std::nullopt;
+  Envelope degrees{extent->xMin * unit, extent->yMin * unit, extent->xMax * unit,
+                   extent->yMax * unit};
+  if (degrees.Width() > 180) return std::nullopt;
   if (dataset.spatialReference()->IsProjected()) {
-    // Between the pieces, too, a side can bulge a little.
+    // Between the pieces that were carried, a side can bulge a little.
     const double margin = std::max(0.001, 0.01 * std::max(degrees.Width(), degrees.Height()));
     degrees = {degrees.xMin - margin, degrees.yMin - margin, degrees.xMax + margin,
                degrees.yMax + margin};
@@ -49,17 +41,35 @@ std::optional<Envelope> BoundInDegrees(const FeatureClass& dataset,
   return degrees;
 }
 
+/// Around the places, in degrees; none where there are none, or they reach around the earth.
+std::optional<Envelope> BoundOf(const std::vector<Place>& places) {
+  Envelope degrees;
+  for (const Place& place : places) degrees.Include(place.degrees);
+  if (degrees.IsEmpty() || degrees.Width() > 180) return std::nullopt;
+  return degrees;
+}
+
 std::string Quoted(const GeoTransformationPtr& transformation) {
   return "'" + transformation->name + "'";
 }
 
-std::string PositionText(const Place& place) {
-  return "(" + InvariantNumberText(place.own.x) + ", " + InvariantNumberText(place.own.y) + ")";
+/// To that many decimals, without trailing zeros.
+std::string RoundedText(double number, int decimals) {
+  char text[400];  // The largest double has 309 digits.
+  std::snprintf(text, sizeof text, "%.*f", decimals, number);
+  std::string rounded = text;
+  if (rounded.find('.') != std::string::npos) {
+    rounded.erase(rounded.find_last_not_of('0') + 1);
+    if (rounded.back() == '.') rounded.pop_back();
+  }
+  return rounded == "-0" ? "0" : rounded;
 }
 
-std::string OwnClause(const Carriage* own) {
-  return own ? "; its own place calls for " + Quoted(own->transformation())
-             : "; no transformation here reaches its place";
+/// "its own place calls for ...", or of a vertex "the vertex's own place calls for ...".
+std::string CalledForClause(const Place& place, const Carriage* calledFor) {
+  const std::string whose = place.onOutline ? "the vertex's" : "its";
+  return calledFor ? "; " + whose + " own place calls for " + Quoted(calledFor->transformation())
+                   : "; no transformation here reaches " + whose + " place";
 }
 
 std::string MetersText(double meters) {
@@ -69,15 +79,17 @@ std::string MetersText(double meters) {
 }
 
 /// Where one answer holds over the whole rectangle, by halves where it does not at once.
-std::optional<Own> ProvenOver(const PlaceRanking& ranking, const Envelope& degrees, int splits) {
-  if (std::optional<Own> whole = ranking.Over(degrees)) return whole;
+std::optional<Uniform> ProvenOver(const PlaceRanking& ranking, const Envelope& degrees,
+                                  int splits) {
+  if (std::optional<Uniform> whole = ranking.Over(degrees)) return whole;
   if (splits == 0) return std::nullopt;
   const XY middle = degrees.Center();
-  std::optional<Own> common;
+  std::optional<Uniform> common;
   for (const auto& [west, east] : {std::pair(degrees.xMin, middle.x), {middle.x, degrees.xMax}}) {
     for (const auto& [south, north] :
          {std::pair(degrees.yMin, middle.y), {middle.y, degrees.yMax}}) {
-      const std::optional<Own> part = ProvenOver(ranking, {west, south, east, north}, splits - 1);
+      const std::optional<Uniform> part =
+          ProvenOver(ranking, {west, south, east, north}, splits - 1);
       if (!part || (common && *common != *part)) return std::nullopt;
       common = part;
     }
@@ -95,35 +107,46 @@ class Judge {
   /// other can then be the run's: a recorded one is never the own of any of them.
   std::optional<RunTransform> FromTheBound() const {
     if (!data_.bound()) return std::nullopt;
-    const std::optional<Own> every = ProvenOver(ranking_, *data_.bound(), kBoundSplits);
+    const std::optional<Uniform> every = ProvenOver(ranking_, *data_.bound(), kBoundSplits);
     if (!every) return std::nullopt;
-    return RunTransform{*every ? ranking_.Candidate(**every).transformation() : nullptr, true};
+    return RunTransform{
+        CarriageOf(every->calledFor) ? CarriageOf(every->calledFor)->transformation() : nullptr,
+        true, data_.recordedExtent()};
   }
 
   RunTransform FromThePlaces(const TransformList& recorded,
                              const std::function<TransformList()>& rankingOrder) {
     const std::vector<Place>& places = data_.places();
-    std::vector<Own> owns;
-    for (const Place& place : places) owns.push_back(ranking_.At(place));
+    std::vector<CalledFor> calls;
+    for (const Place& place : places) calls.push_back(ranking_.At(place));
+    // A shape calls for its own transformation by one place: a stand by its centre.
+    std::vector<CalledFor> votes;
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (!places[i].onOutline) votes.push_back(calls[i]);
+    }
 
     // What a run recorded decides only for data among which some call for it: never for data
     // elsewhere, which it may reach and yet not be theirs.
     for (const GeoTransformationPtr& transformation : recorded) {
-      const auto callsForIt = [&](const Own& own) {
-        return own && ranking_.Candidate(*own).transformation()->code == transformation->code;
+      const auto callsForIt = [&](const CalledFor& calledFor) {
+        return calledFor &&
+               ranking_.Candidate(*calledFor).transformation()->code == transformation->code;
       };
-      if (std::ranges::none_of(owns, callsForIt)) continue;
+      if (std::ranges::none_of(votes, callsForIt)) continue;
       const Carriage carriage(transformation, data_.geographic());
-      if (ServesEvery(&carriage, places, owns)) return {transformation, true};
+      if (ServesEvery(&carriage, places, calls)) return {transformation, true};
     }
 
-    const Carriage* run = MostCalledFor(owns, rankingOrder);
+    const Carriage* run = MostCalledFor(votes, rankingOrder);
     for (size_t i = 0; i < places.size(); ++i) {
-      if (const std::optional<std::string> misfit = Misfit(run, places[i], owns[i])) {
-        throw UnservedData(ErrorNumber::kProjection, data_.Naming(places[i]) +
-                                                         " cannot be moved with the rest of the "
-                                                         "data: " +
-                                                         *misfit + ".\r\n\r\n" + kAdvice);
+      if (const std::optional<std::string> misfit = Misfit(run, places[i], calls[i])) {
+        throw UnservedData(
+            ErrorNumber::kProjection,
+            data_.Naming(places[i]) + " cannot be moved with the rest of the data: " + *misfit +
+                ".\r\n\r\nFirst check that position: a mistyped coordinate puts a " + data_.noun() +
+                " in another place, and setting that place's transformation in "
+                "the Map menu would move all the others with it.\r\n\r\n" +
+                kAdvice);
       }
     }
     return {run ? run->transformation() : nullptr, true};
@@ -131,34 +154,35 @@ class Judge {
 
  private:
   bool ServesEvery(const Carriage* run, const std::vector<Place>& places,
-                   const std::vector<Own>& owns) const {
+                   const std::vector<CalledFor>& calls) const {
     for (size_t i = 0; i < places.size(); ++i) {
-      if (Misfit(run, places[i], owns[i])) return false;
+      if (Misfit(run, places[i], calls[i])) return false;
     }
     return true;
   }
 
-  const Carriage* CarriageOf(const Own& own) const {
-    return own ? &ranking_.Candidate(*own) : nullptr;
+  const Carriage* CarriageOf(const CalledFor& calledFor) const {
+    return calledFor ? &ranking_.Candidate(*calledFor) : nullptr;
   }
 
-  /// The one that the most places call for; of those called for as often, the first in the
+  /// The one that the most shapes call for; of those called for as often, the first in the
   /// ranking of the data, and none last.
-  const Carriage* MostCalledFor(const std::vector<Own>& owns,
+  const Carriage* MostCalledFor(const std::vector<CalledFor>& votes,
                                 const std::function<TransformList()>& rankingOrder) const {
-    std::map<Own, size_t> votes;
-    for (const Own& own : owns) ++votes[own];
+    std::map<CalledFor, size_t> counts;
+    for (const CalledFor& vote : votes) ++counts[vote];
     size_t most = 0;
-    for (const auto& [own, count] : votes) most = std::max(most, count);
-    std::vector<Own> tied;
-    for (const auto& [own, count] : votes) {
-      if (count == most) tied.push_back(own);
+    for (const auto& [calledFor, count] : counts) most = std::max(most, count);
+    std::vector<CalledFor> tied;
+    for (const auto& [calledFor, count] : counts) {
+      if (count == most) tied.push_back(calledFor);
     }
+    if (tied.empty()) return nullptr;
     if (tied.size() == 1) return CarriageOf(tied.front());
     for (const GeoTransformationPtr& ranked : rankingOrder()) {
-      for (const Own& own : tied) {
-        if (own && ranking_.Candidate(*own).transformation()->code == ranked->code) {
-          return CarriageOf(own);
+      for (const CalledFor& calledFor : tied) {
+        if (calledFor && ranking_.Candidate(*calledFor).transformation()->code == ranked->code) {
+          return CarriageOf(calledFor);
         }
       }
     }
@@ -175,32 +199,38 @@ class Judge {
   }
 
   /// Why the run's transformation cannot serve the place as its own does; none where it can.
-  std::optional<std::string> Misfit(const Carriage* run, const Place& place, const Own& own) const {
-    const Carriage* ownCarriage = CarriageOf(own);
-    if (run == ownCarriage ||
-        (run && ownCarriage &&
-         run->transformation()->code == ownCarriage->transformation()->code)) {
+  std::optional<std::string> Misfit(const Carriage* run, const Place& place,
+                                    const CalledFor& calledFor) const {
+    const Carriage* own = CarriageOf(calledFor);
+    if (run == own || (run && own && run->transformation()->code == own->transformation()->code)) {
       return std::nullopt;
     }
     const std::string runText =
         run ? "the run would take the geographic transformation " + Quoted(run->transformation()) +
                   " for them, which "
             : "the run would take no geographic transformation for them, which ";
+    const std::string whose = place.onOutline ? "the vertex's" : "its";
     const std::optional<XY> moved = MovedBy(run, place);
     if (!moved) {
-      return runText + "cannot carry its position " + PositionText(place) + OwnClause(ownCarriage);
+      return runText + "cannot carry " + data_.Position(place) + CalledForClause(place, own);
     }
-    const XY ownMoved = MovedBy(ownCarriage, place).value_or(place.degrees);
-    const double apart = DistanceHaversineNumbers(*moved, ownMoved, kEarthRadiusMeters).distance;
+    const std::optional<XY> ownMoved = MovedBy(own, place);
+    if (!ownMoved) {
+      // Its grid has a gap there after all: nothing tells where the place belongs.
+      return runText + "cannot be judged at " + data_.Position(place) + ": " +
+             Quoted(own->transformation()) + ", the transformation of " + whose +
+             " own place, cannot carry it after all";
+    }
+    const double apart = DistanceHaversineNumbers(*moved, *ownMoved, kEarthRadiusMeters).distance;
     // A place whose own transformation moves it is never left unshifted, however little it moves.
     if (run && apart <= kToleranceMeters) return std::nullopt;
     const std::string from =
-        ownCarriage
-            ? "where " + Quoted(ownCarriage->transformation()) +
-                  ", the transformation of its own place, puts it"
-            : "where it lies without a datum shift, as no transformation here reaches its place";
-    return runText + (run ? "puts" : "leaves") + " its position " + PositionText(place) + " " +
-           MetersText(apart) + " m from " + from;
+        own ? "where " + Quoted(own->transformation()) + ", the transformation of " + whose +
+                  " own place, puts it"
+            : "where it lies without a datum shift, as no transformation here reaches " + whose +
+                  " place";
+    return runText + (run ? "puts " : "leaves ") + data_.Position(place) + " " + MetersText(apart) +
+           " m from " + from;
   }
 
   DataPlaces& data_;
@@ -214,18 +244,26 @@ DataPlaces::DataPlaces(const FeatureLayer& layer, SpatialReferencePtr geographic
     : dataset_(&layer.featureClass()),
       geographic_(std::move(geographic)),
       noun_(dataset_->shapeType() == GeometryType::kPolygon ? "stand" : "plot"),
-      bound_(BoundInDegrees(*dataset_, geographic_)) {
-  if (dataset_->Extent().IsEmpty()) {
-    places_.emplace();
-  } else {
-    // Where the bound settles the choice no shape is read, but a layer that can no longer be read
-    // still fails it, with the reader's reason.
-    dataset_->Search({.fields = std::vector<int>{}, .withShape = false})->Next();
+      decimals_(dataset_->spatialReference()->IsProjected() ? 2 : 6) {
+  if (dataset_->shapeType() == GeometryType::kPolygon) {
+    // Plots lie all over a stand, so it is judged by its whole outline, which only its shape tells.
+    places_ = PlacesOf(*dataset_, geographic_, Outlines::kIncluded);
+    bound_ = BoundOf(*places_);
+    return;
   }
+  bound_ = BoundInDegrees(*dataset_, geographic_);
+  if (!bound_) return;
+  recordedExtent_ = dataset_->Extent();
+  // Where the bound settles the choice no shape is read, but a layer that can no longer be read
+  // still fails it, with the reader's reason.
+  dataset_->Search({.fields = std::vector<int>{}, .withShape = false})->Next();
 }
 
 DataPlaces::DataPlaces(const Point& point, SpatialReferencePtr geographic)
-    : geographic_(std::move(geographic)), places_(std::in_place) {
+    : geographic_(std::move(geographic)),
+      noun_("anchor point"),
+      decimals_(point.spatialReference->IsProjected() ? 2 : 6),
+      places_(std::in_place) {
   const std::optional<Place> place = Locator(point.spatialReference, geographic_).At(point.xy());
   if (!place) return;
   places_->push_back(*place);
@@ -241,6 +279,12 @@ std::string DataPlaces::Naming(const Place& place) const {
   if (!dataset_) return "The anchor point";
   return "The " + noun_ + " whose " + dataset_->fields()[FeatureClass::kIdField].name + " is " +
          std::to_string(place.id);
+}
+
+std::string DataPlaces::Position(const Place& place) const {
+  const std::string text = "(" + RoundedText(place.stored.x, decimals_) + ", " +
+                           RoundedText(place.stored.y, decimals_) + ")";
+  return place.onOutline ? "the vertex " + text + " of its outline" : "its position " + text;
 }
 
 RunTransform JudgeRun(DataPlaces& data, const TransformList& candidates,
@@ -259,12 +303,13 @@ RunTransform JudgeRun(DataPlaces& data, const TransformList& candidates,
     if (beyond == places.end()) return {transformation};
     // One that carries none of the data was set for other data.
     if (std::ranges::none_of(places, carries)) continue;
-    const PlaceRanking::Own own = ranking.At(*beyond);
+    const CalledFor calledFor = ranking.At(*beyond);
     throw UnservedData(
         ErrorNumber::kProjection,
         data.Naming(*beyond) + " lies beyond the geographic transformation " +
-            Quoted(transformation) + " that is set in the Map menu: it cannot carry its position " +
-            PositionText(*beyond) + OwnClause(own ? &ranking.Candidate(*own) : nullptr) +
+            Quoted(transformation) + " that is set in the Map menu: it cannot carry " +
+            data.Position(*beyond) +
+            CalledForClause(*beyond, calledFor ? &ranking.Candidate(*calledFor) : nullptr) +
             ".\r\n\r\nPlease correct the position, or change the transformation "
             "in the Map menu.");
   }

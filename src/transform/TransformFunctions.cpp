@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/forms/Dialogs.h"
+#include "platform/os/Numbers.h"
 #include "transform/Module.h"
 #include "transform/RunJudgement.h"
 #include "transform/Sides.h"
@@ -68,23 +68,26 @@ GeoTransformChoice Choose(const ToolContext& context, const TransformSide& conve
   const RunTransform run = JudgeRun(data, candidates, byHand, recorded, to, [&] {
     return ReviewAndSortTransforms_ReturnList(converted, to, location, &candidates).list;
   });
-  if (!run.transformation) return {};
+  if (!run.transformation) return {.judgedExtent = run.judgedWithin};
   if (run.forThePlaces) AddTransformToDocIfItDoesNotExist(run.transformation, map);
   const TransformValidation validation =
       ValidateTransformForSpRefs(from, to, run.transformation, kName1, kName2);
-  return {run.transformation, validation.needed, validation.direction};
+  return {run.transformation, validation.needed, validation.direction, run.judgedWithin};
 }
 
 template <class Data>
-std::optional<GeoTransformChoice> OrExplain(const ToolContext& context, const Data& converted,
-                                            const SpatialReferencePtr& target) {
+GeoTransformRuling Rule(const ToolContext& context, const Data& converted,
+                        const SpatialReferencePtr& target) {
   try {
-    return ChooseGeoTransform(context, converted, target);
+    return {ChooseGeoTransform(context, converted, target)};
   } catch (const UnservedData& unserved) {
-    MsgBox(unserved.description(), "Geographic Transformation:", MsgBoxButtons::kOk,
-           MsgBoxIcon::kExclamation);
-    return std::nullopt;
+    return {.refusal = unserved.description()};
   }
+}
+
+/// In full, so that a position just beyond the extent can be told from its edge.
+std::string CoordinatesText(XY position) {
+  return "(" + InvariantNumberText(position.x) + ", " + InvariantNumberText(position.y) + ")";
 }
 
 }  // namespace
@@ -103,16 +106,24 @@ GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& c
       [&](SpatialReferencePtr geographic) { return DataPlaces(converted, std::move(geographic)); });
 }
 
-std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
-                                                              const FeatureLayer& converted,
-                                                              const SpatialReferencePtr& target) {
-  return OrExplain(context, converted, target);
+GeoTransformRuling RuleOnGeoTransform(const ToolContext& context, const FeatureLayer& converted,
+                                      const SpatialReferencePtr& target) {
+  return Rule(context, converted, target);
 }
 
-std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
-                                                              const Point& converted,
-                                                              const SpatialReferencePtr& target) {
-  return OrExplain(context, converted, target);
+GeoTransformRuling RuleOnGeoTransform(const ToolContext& context, const Point& converted,
+                                      const SpatialReferencePtr& target) {
+  return Rule(context, converted, target);
+}
+
+std::optional<std::string> BeyondJudgedExtent(const std::optional<Envelope>& judgedExtent,
+                                              XY position) {
+  if (!judgedExtent || judgedExtent->Holds(position)) return std::nullopt;
+  return "lies outside the extent that its layer's file records, from " +
+         CoordinatesText({judgedExtent->xMin, judgedExtent->yMin}) + " to " +
+         CoordinatesText({judgedExtent->xMax, judgedExtent->yMax}) +
+         ", by which the datum transformation was chosen. The file's extent is out of date: "
+         "please have it recomputed, check the plot's position, and run the tool again.";
 }
 
 TransformsInMemory ReturnTransformsInMemory(const Map& focusMap) {

@@ -36,6 +36,10 @@ struct GeoTransformChoice {
   bool applies = false;
   /// Forward when the transformation starts at the converted data's system, and when there is none.
   TransformDirection direction = TransformDirection::kForward;
+  /// Where the choice went by the extent that the layer's file records rather than by its shapes:
+  /// that extent, in the data's own coordinates. The run must refuse a shape beyond it
+  /// (BeyondJudgedExtent), which the choice never judged.
+  std::optional<Envelope> judgedExtent;
 
   /// What a Projector takes.
   std::optional<DatumShift> shift() const {
@@ -52,15 +56,17 @@ class UnservedData : public Error {
 };
 
 /// The one transformation that carries all of a layer's data into `target`, a geographic or
-/// projected system, judged by the place of every shape (the centre of its envelope): each calls
-/// for its own transformation, the one that the ranking puts first for that place alone.
+/// projected system, judged by the place of every shape (the centre of its envelope) and every
+/// vertex of a stand's outline: each calls for its own transformation, the one that the ranking
+/// puts first for that place alone.
 /// - One that the user set in the Map menu is taken where it carries any of the data, whatever
 ///   their places call for, and a place beyond its grid fails the run.
-/// - Otherwise one that an earlier run recorded, where some of the places call for it and it
+/// - Otherwise one that an earlier run recorded, where some of the shapes call for it and it
 ///   carries every place to within half a metre of where the place's own transformation puts it;
-///   or else the one that the most places call for, ties as the ranking orders them
-///   (ReviewAndSortTransforms_ReturnList). It must serve every place so, or the run fails; none
-///   serves only the places that call for none. It is recorded for later runs.
+///   or else the one that the most shapes call for (a stand by its centre), ties as the ranking
+///   orders them (ReviewAndSortTransforms_ReturnList). It must serve every place so, or the run
+///   fails; none serves only the places that call for none. It is recorded for later runs, unless
+///   no shape has a place.
 /// Both systems must have passed CheckSpatialReference. Throws UnservedData where the run fails,
 /// and the reader's error when the layer cannot be read; neither changes a transformation set.
 /// Clears the extension's `ChoseToSkipGeoTransformation`.
@@ -70,14 +76,24 @@ GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const FeatureL
 GeoTransformChoice ChooseGeoTransform(const ToolContext& context, const Point& converted,
                                       const SpatialReferencePtr& target);
 
-/// For a dialog's OK: ChooseGeoTransform, but data that it cannot serve are named in a message, and
-/// give none, so that the dialog stays open and nothing changes.
-std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
-                                                              const FeatureLayer& converted,
-                                                              const SpatialReferencePtr& target);
-std::optional<GeoTransformChoice> ChooseGeoTransformOrExplain(const ToolContext& context,
-                                                              const Point& converted,
-                                                              const SpatialReferencePtr& target);
+/// What a dialog's OK makes of ChooseGeoTransform.
+struct GeoTransformRuling {
+  std::optional<GeoTransformChoice> choice;  ///< None where the data cannot be served as one.
+  std::string refusal;                       ///< Then why, for the dialog to show.
+};
+
+/// ChooseGeoTransform, with data that it cannot serve named in the refusal, and nothing changed.
+GeoTransformRuling RuleOnGeoTransform(const ToolContext& context, const FeatureLayer& converted,
+                                      const SpatialReferencePtr& target);
+GeoTransformRuling RuleOnGeoTransform(const ToolContext& context, const Point& converted,
+                                      const SpatialReferencePtr& target);
+
+/// None where the position, in the data's own coordinates, lies within the extent that judged the
+/// run (GeoTransformChoice::judgedExtent), or where no extent did. Otherwise why the run cannot
+/// move it: "lies outside the extent ...", to follow the words that name the plot and give its
+/// position.
+std::optional<std::string> BeyondJudgedExtent(const std::optional<Envelope>& judgedExtent,
+                                              XY position);
 
 // ---- Coordinate systems ----
 

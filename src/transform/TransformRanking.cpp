@@ -27,18 +27,15 @@ std::optional<Envelope> GeographicExtent(Geometry shape) {
 }
 
 std::optional<Envelope> GeographicExtent(const FeatureClass& dataset) {
-  Envelope extent = dataset.Extent();
-  if (extent.IsEmpty()) return std::nullopt;
-  extent.spatialReference = dataset.spatialReference();
-  const Point center{extent.Center().x, extent.Center().y, extent.spatialReference};
-
-  // The extent of a single plot, or of one row of plots, has no area to make a polygon of.
-  const Polygon outline = EnvelopeToPolygon(extent).value_or(Polygon{});
-  if (outline.IsEmpty()) return GeographicExtent(center);
+  const SpatialReferencePtr& system = dataset.spatialReference();
+  const SpatialReferencePtr geographic =
+      system->IsProjected() ? system->GeographicSystem() : system;
+  const std::optional<Envelope> extent = RecordedExtentIn(dataset, geographic);
+  if (!extent) return std::nullopt;
   // Corners on both sides of the 180th meridian would put the data on the far side of the earth.
-  const std::optional<Envelope> own = GeographicExtent(outline);
-  const bool aroundTheEarth = own && own->Width() * own->spatialReference->DegreesPerUnit() > 180;
-  return aroundTheEarth ? GeographicExtent(center) : own;
+  if (extent->Width() * geographic->DegreesPerUnit() <= 180) return extent;
+  const XY center = dataset.Extent().Center();
+  return GeographicExtent(Point{center.x, center.y, system});
 }
 
 XY InDegrees(XY own, const SpatialReferencePtr& geographic) {
@@ -112,8 +109,7 @@ RankedTransforms Rank(TransformList candidates, const std::optional<DataPlace>& 
     const TransformCatalogRow* row = FindRow(*candidate, catalogue, codesByName);
     return row && AreaHolds(*row, degrees);
   });
-  // A grid that misses a few stray plots still serves the others, but one that serves every plot
-  // comes first.
+  // One that carries every position comes first, then those that carry more of the shapes.
   std::ranges::stable_sort(ranked, std::greater{}, reachOf);
   return {ranked};
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/Form.h"
 #include "platform/geometry/Projector.h"
 #include "platform/os/Numbers.h"
+#include "transform/TransformFunctions.h"
 #include "util/ChosenFeatures.h"
 #include "util/ErrorHandling.h"
 #include "util/Progress.h"
@@ -39,11 +40,18 @@ class Column {
   std::optional<int> index_;
 };
 
-/// Throws, naming the plot, rather than send a crew to a false place.
-XY WaypointPosition(const Geometry& shape, const Value& plotId, const Projector& toWgs84) {
+/// Throws, naming the plot, rather than send a crew to a false place: one whose transformation was
+/// not chosen for it, beyond `judgedExtent`, too.
+XY WaypointPosition(const Geometry& shape, const Value& plotId, const Projector& toWgs84,
+                    const std::optional<Envelope>& judgedExtent) {
   try {
     const auto* point = std::get_if<Point>(&shape);
     if (!point || point->IsEmpty()) throw Error(ErrorNumber::kGeometry, "Its point is empty.");
+    if (const std::optional<std::string> beyond = BeyondJudgedExtent(judgedExtent, point->xy())) {
+      throw Error(ErrorNumber::kProjection, "Its position (" + InvariantNumberText(point->x) +
+                                                ", " + InvariantNumberText(point->y) + ") " +
+                                                *beyond);
+    }
     return toWgs84.Project(point->xy());
   } catch (const Error& cause) {
     throw Error(cause.number(),
@@ -71,7 +79,8 @@ void WriteWaypoints(const WaypointParameters& parameters, const ChosenFeatures& 
       sinceYield = 0;
       DoEvents();
     }
-    const XY position = WaypointPosition(point->shape, plotId.Of(*point), toWgs84);
+    const XY position =
+        WaypointPosition(point->shape, plotId.Of(*point), toWgs84, parameters.judgedExtent);
     file.Add(plotId.Of(*point), position, elevation.Of(*point), standId.Of(*point));
   }
   file.Write(parameters.outputPath);

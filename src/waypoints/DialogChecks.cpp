@@ -52,10 +52,10 @@ void frmLayerID::cmdOK_Click() {
 
   if (!CheckSpatialReference(*parameters.layer)) return;
   const SpatialReferencePtr wgs84 = RaiseTrappedError(CreateSpatialReferenceWGS84);
-  const std::optional<GeoTransformChoice> transform =
-      ChooseGeoTransformOrExplain(context(), *parameters.layer, wgs84);
-  if (!transform) return;
-  parameters.transform = transform->shift();
+  const GeoTransformRuling transform = RuleOnGeoTransform(context(), *parameters.layer, wgs84);
+  if (!transform.choice) return ShowUnservedData(transform.refusal);
+  parameters.transform = transform.choice->shift();
+  parameters.judgedExtent = transform.choice->judgedExtent;
 
   extension().ShouldContinue = true;
   extension().frmLayerIDReturn = std::make_shared<const WaypointParameters>(std::move(parameters));

@@ -17,6 +17,9 @@ struct WaypointParameters {
   bool convertAll = true;  ///< Otherwise the selected points, if there are any.
   std::string outputPath;
   std::optional<DatumShift> transform;  ///< From the layer's datum to WGS 1984.
+  /// Where the transformation was chosen by the extent that the layer's file records: that extent,
+  /// which every point must lie within.
+  std::optional<Envelope> judgedExtent;
 };
 
 }  // namespace vantorel
