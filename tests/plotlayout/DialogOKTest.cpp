@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/os/Text.h"
 #include "plotlayout/DialogFixture.h"
 
 namespace vantorel::test {
@@ -396,6 +397,72 @@ TEST_F(PlotDialogOK, RefusesStandsThatOneTransformationCannotServe) {
                            "position (500050, 9000050); its own place calls for 'NAD27 to NAD83 "
                            "(3)'."));
   EXPECT_TRUE(ReadLayer(folder / "Cruise.shp").rows.empty());
+}
+
+TEST_F(PlotDialogOK, JudgesAStandByEveryVertexOfItsOutline) {
+  constexpr int kNadcon = 1241, kCanada = 1312;
+  // In UTM zone 10 on NAD 1927, at 122.35 to 122.30 degrees west: from 49.95 to 50.03 degrees
+  // north, and from 49.97 to 50.05. NADCON's grid ends at 50 degrees north, and Canada's grid,
+  // which reaches further south, puts places there about 2 m from NADCON.
+  const std::string southOf50 = BoxWkt(546600.126, 5533000, 550100, 5541900);
+  const std::string northOf50 = BoxWkt(546600, 5535300, 550100, 5544200);
+  const std::string nadcon = "'NAD_1927_To_NAD_1983_NADCON'";
+  const std::string canada = "'NAD27 to NAD83 (3)'";
+  const std::string ranked = "The stand whose FID is 0 cannot be moved with the rest of the data: ";
+  const struct {
+    const char* stand;
+    std::string shape, system, output;
+    int byHand;
+    std::string refusal;  ///< Empty where the plots are laid out.
+  } cases[] = {
+      {"Across 50 N from the south", southOf50, "EPSG:26710", "EPSG:26910", 0,
+       ranked + "the run would take the geographic transformation " + nadcon +
+           " for them, which cannot carry the vertex (546600.13, 5541900) of its outline; the "
+           "vertex's own place calls for " +
+           canada + "."},
+      {"Across 50 N from the north", northOf50, "EPSG:26710", "EPSG:26910", 0,
+       ranked + "the run would take the geographic transformation " + canada +
+           " for them, which puts the vertex (546600, 5535300) of its outline 1.81 m from where " +
+           nadcon + ", the transformation of the vertex's own place, puts it."},
+      // NADCON's grid ends at 20 degrees north too, and no other reaches south of it.
+      {"Across 20 N", BoxWkt(-100.0212345678, 19.9812345678, -100.01, 20.05), "EPSG:4267",
+       "EPSG:4269", 0,
+       ranked + "the run would take the geographic transformation " + nadcon +
+           " for them, which cannot carry the vertex (-100.021235, 19.981235) of its outline; no "
+           "transformation here reaches the vertex's place."},
+      // One set by hand serves every vertex that its grid reaches, and no vertex beyond it.
+      {"Across 50 N with NADCON set", southOf50, "EPSG:26710", "EPSG:26910", kNadcon,
+       "The stand whose FID is 0 lies beyond the geographic transformation " + nadcon +
+           " that is set in the Map menu: it cannot carry the vertex (546600.13, 5541900) of its "
+           "outline; the vertex's own place calls for " +
+           canada + "."},
+      {"Across 50 N with Canada's grid set", northOf50, "EPSG:26710", "EPSG:26910", kCanada, ""},
+  };
+  extension.PlotOptionIndex = static_cast<int>(SpacingMethod::kSpacing);
+  for (int row = 0; const auto& [stand, shape, system, output, byHand, refusal] : cases) {
+    for (const std::string cruise : {"Cruise.shp", "Inventory.gdb/Cruise"}) {
+      SCOPED_TRACE(std::string(stand) + " into " + cruise);
+      UseOnlyTransformation(byHand);
+      const std::string name = std::to_string(++row);
+      AddLayer("Stands" + name + ".shp", {"Polygon", {"Name:String"}, {{shape, {"A"}}}, system});
+      const std::string path = ReplaceAll(cruise, "Cruise", "Cruise" + name);
+      AddLayer(path, {"Point", {"Plot:String"}, {}, output});
+      const Ui dialog = Open();
+      dialog.Choose("lbxPolygons", "Stands" + name);
+      AddTo(dialog, "Cruise" + name);
+
+      if (refusal.empty()) {
+        dialog.Click("cmdOK");
+        EXPECT_FALSE(dialog.IsOpen());
+        EXPECT_THAT(ReadLayer(folder / path).rows, testing::SizeIs(testing::Gt(100)));
+      } else {
+        ExpectRefusal(dialog, "Geographic Transformation:", StartsWith(refusal));
+        dialog.Close();
+      }
+      EXPECT_THAT(document.focusMap.recordedTransformations.pairs(), IsEmpty());
+      EXPECT_THAT(DefaultTransformationSet().pairs(), IsEmpty());
+    }
+  }
 }
 
 TEST_F(PlotDialogOK, ShiftsStandsAndAnchorOntoTheDatumOfTheOutput) {

@@ -426,6 +426,50 @@ TEST_F(Choice, APlotAmongManyIsJudgedLikeTheRest) {
   }
 }
 
+TEST_F(Choice, ARefusalGivesThePositionAsTheUserTypedItAndHowFarApartTheTwoPutIt) {
+  constexpr XY kSeattle{-122.33, 47.6};
+  const std::string advice =
+      ".\r\n\r\nFirst check that position: a mistyped coordinate puts a plot in another place, and "
+      "setting that place's transformation in the Map menu would move all the others with "
+      "it.\r\n\r\nPlease run the data of each place apart, or set a transformation for them in "
+      "the Map menu.";
+  const struct {
+    const char* data;
+    std::string system;
+    std::vector<XY> positions;
+    std::string refusal;
+  } cases[] = {
+      // Degrees to six decimals, a projection's units to two.
+      {"Seattle and one at 57.6 N", "EPSG:4267",
+       With(Near(kSeattle, 60), {{-122.3312345678, 57.6000001}}),
+       "The plot whose FID is 60 cannot be moved with the rest of the data: the run would take the "
+       "geographic transformation 'NAD_1927_To_NAD_1983_NADCON' for them, which cannot carry its "
+       "position (-122.331235, 57.6); its own place calls for 'NAD27 to NAD83 (3)'" +
+           advice},
+      {"Raleigh with a digit too many", "EPSG:26717",
+       With(Near({713'000, 3'962'000}, 60, 100), {{7'130'000.456, 3'962'000.004}}),
+       "The plot whose FID is 60 cannot be moved with the rest of the data: the run would take the "
+       "geographic transformation 'NAD_1927_To_NAD_1983_NADCON' for them, which cannot carry its "
+       "position (7130000.46, 3962000); no transformation here reaches its place" +
+           advice},
+      // Where both carry the plot, the metres between them tell a seam from a far place.
+      {"Many at 50.7 N and one at Seattle", "EPSG:4267",
+       With(Near({-122.33, 50.7}, 60), {kSeattle}),
+       "The plot whose FID is 60 cannot be moved with the rest of the data: the run would take the "
+       "geographic transformation 'NAD27 to NAD83 (3)' for them, which puts its position "
+       "(-122.33, 47.6) 7.51 m from where 'NAD_1927_To_NAD_1983_NADCON', the transformation of its "
+       "own place, puts it" +
+           advice},
+  };
+  for (int layer = 0; const auto& [data, system, positions, refusal] : cases) {
+    SCOPED_TRACE(data);
+    const FeatureLayerPtr plots = AddPlots("Refused" + std::to_string(++layer), system, positions);
+    EXPECT_THAT([&] { ChooseGeoTransform(context, *plots, nad83); },
+                testing::ThrowsMessage<UnservedData>(testing::Eq(refusal)));
+    ExpectNothingRecorded();
+  }
+}
+
 TEST_F(Choice, AProjectedLayerReachesAGridAlongItsSidesAsWellAsAtItsCorners) {
   // A northing runs south of its latitude away from the central meridian: the top side of this
   // layer reaches into NADCON's grid, which starts at 20 degrees north, and its corners do not.
