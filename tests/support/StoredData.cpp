@@ -4,8 +4,11 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
 
 #include "support/TempFolder.h"
@@ -156,6 +159,23 @@ void ReplaceShapefile(const std::string& path, const NewLayer& layer) {
     fs::rename(entry.path(), old.parent_path() / entry.path().filename());
   }
   fs::remove(beside);
+}
+
+void RecordBox(const std::string& path, double xMin, double yMin, double xMax, double yMax) {
+  // Bytes 36 to 67 of either header: the box's four sides as little-endian doubles.
+  std::string box;
+  for (const double side : {xMin, yMin, xMax, yMax}) {
+    const auto bits = std::bit_cast<std::uint64_t>(side);
+    for (int byte = 0; byte < 8; ++byte) box += static_cast<char>(bits >> (8 * byte) & 0xFF);
+  }
+  for (const char* extension : {".shp", ".shx"}) {
+    const fs::path file = fs::path(path).replace_extension(extension);
+    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(36);
+    if (!header.write(box.data(), std::ssize(box)).flush()) {
+      throw std::runtime_error("Cannot write the header of " + file.string());
+    }
+  }
 }
 
 std::string PointWkt(double x, double y) { return CPLSPrintf("POINT (%.17g %.17g)", x, y); }

@@ -39,6 +39,11 @@ std::string WriteLayer(const std::string& path, const NewLayer& layer);
 /// over the old ones.
 void ReplaceShapefile(const std::string& path, const NewLayer& layer);
 
+/// Writes the box that a shapefile's headers record, leaving the shapes as they are: as a program
+/// that appends shapes and does not update the box leaves it. Both the .shp and the .shx are
+/// written, though GDAL reads the box from the .shx alone.
+void RecordBox(const std::string& path, double xMin, double yMin, double xMax, double yMax);
+
 std::string PointWkt(double x, double y);
 std::string BoxWkt(double xMin, double yMin, double xMax, double yMax);
 

@@ -1,6 +1,8 @@
 // One map, a season of runs: what one run leaves in the map's transformations must not decide for
 // the data of the next, and what the user set stays the user's.
 
+#include <array>
+
 #include "TransferFixture.h"
 #include "support/ProjReference.h"
 #include "support/Ui.h"
@@ -9,6 +11,7 @@
 namespace vantorel::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -164,6 +167,31 @@ TEST_F(RunsInOneMap, AStatesGridThatReachesTheNextTractIsNotItsGrid) {
     ExpectEachPlotInItsStand(first);
     ExpectEachPlotInItsStand(second);
   }
+}
+
+TEST_F(RunsInOneMap, AStaleHeaderBoxFailsTheRunNamingThePlotBeyondItAndChangesNothing) {
+  // Illinois's grid puts the Iowa plots 2.51 m from Iowa's grid, their own.
+  GivenTract("Appended",
+             With(Near({-89, 40}, 60, kIllinoisGrid), Near({-91.875, 42.375}, 5, kIowaGrid)));
+  ExpectRefused("Appended", "The plot whose FID is 60 cannot be moved with the rest of the data");
+
+  // As a program leaves it that appended the Iowa plots and did not update the box.
+  RecordBox(folder / "Appended.shp", -89, 40, -88.99, 40.01);
+  const auto before = Snapshot(folder.path());
+  EXPECT_EQ(TransferTo("Appended"), "");
+  EXPECT_THAT(TakeErrorLog(),
+              AllOf(HasSubstr("ImportStandIDValues"),
+                    HasSubstr("The plot whose FID is 60 cannot be placed in a stand: its position "
+                              "(-91.875, 42.375) lies outside the extent that its layer's file "
+                              "records, from (-89, 40) to (-88.99, 40.01), by which the datum "
+                              "transformation was chosen. The file's extent is out of date: please "
+                              "have it recomputed, check the plot's position, and run the tool "
+                              "again.")));
+  EXPECT_TRUE(Snapshot(folder.path()) == before);
+  // Opened only now, so that the dialog had to read the changed file again by itself.
+  const Envelope recorded = OpenFeatureClass(folder / "Appended.shp")->Extent();
+  EXPECT_EQ((std::array{recorded.xMin, recorded.yMin, recorded.xMax, recorded.yMax}),
+            (std::array{-89.0, 40.0, -88.99, 40.01}));
 }
 
 TEST_F(RunsInOneMap, APlotPast50NorthStopsTheRunAndTheMapKeepsItsGrid) {

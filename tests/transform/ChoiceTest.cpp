@@ -2,7 +2,9 @@
 #include "platform/geometry/Projector.h"
 #include "support/ProjReference.h"
 
+#include <array>
 #include <regex>
+#include <string_view>
 
 namespace vantorel::test {
 namespace {
@@ -560,6 +562,51 @@ TEST_F(Choice, AnEmptyLayerDoesNotDecideForLaterData) {
 
   EXPECT_TRUE(ChooseGeoTransform(context, *empty, wgs84).applies);
   ExpectNothingRecorded();
+}
+
+TEST_F(Choice, AnExtentThatRecordsNoPlaceLeavesTheChoiceToTheShapes) {
+  const NewLayer nullShapes{"Point", {}, {{""}, {""}, {""}}, kUtm16};
+  NewLayer raleigh{"Point", {}, {}, "EPSG:4267"};
+  for (const XY at : With(Near({-78.64, 35.78}, 30), {{-55, 47}})) {
+    raleigh.rows.push_back({PointWkt(at.x, at.y)});
+  }
+  const struct {
+    const char* path;
+    NewLayer content;
+    SpatialReferencePtr to;
+    bool boxZeroed;
+    std::string failure;  ///< Empty for none.
+  } cases[] = {
+      // A shapefile of null shapes records the box 0, 0, 0, 0, a place in the Pacific in this zone,
+      // and a geodatabase records none.
+      {"Shapeless.shp", nullShapes, wgs84, false, ""},
+      {"Inventory.gdb/Shapeless", nullShapes, wgs84, false, ""},
+      // The stray lies off Newfoundland, whose own is Canada's grid, which NADCON does not reach.
+      {"Zeroed.shp", raleigh, nad83, true,
+       "The plot whose FID is 30 cannot be moved with the rest of the data"},
+  };
+  for (const auto& [path, content, to, boxZeroed, failure] : cases) {
+    SCOPED_TRACE(path);
+    ForgetTransformations();
+    WriteLayer(folder / path, content);
+    if (boxZeroed) RecordBox(folder / path, 0, 0, 0, 0);
+    const FeatureLayer layer(OpenFeatureClass(folder / path));
+    if (std::string_view(path).ends_with(".shp")) {
+      const Envelope& recorded = layer.featureClass().Extent();
+      EXPECT_EQ((std::array{recorded.xMin, recorded.yMin, recorded.xMax, recorded.yMax}),
+                (std::array{0.0, 0.0, 0.0, 0.0}));
+    }
+
+    if (failure.empty()) {
+      EXPECT_NO_THROW(ChooseGeoTransform(context, layer, to));
+    } else {
+      EXPECT_THAT([&] { ChooseGeoTransform(context, layer, to); },
+                  testing::ThrowsMessage<UnservedData>(testing::StartsWith(failure)));
+    }
+    EXPECT_THAT(map.recordedTransformations.pairs(), IsEmpty());
+    EXPECT_THAT(Codes(ReturnTransformsInMemory(map)), IsEmpty());
+    EXPECT_THAT(DefaultTransformationSet().pairs(), IsEmpty());
+  }
 }
 
 TEST_F(Choice, TheMemoryReportsWhatItFound) {

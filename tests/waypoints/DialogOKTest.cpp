@@ -199,6 +199,45 @@ TEST_F(DialogOK, PlotsThatOneTransformationCannotServeAreNamedAndNoFileIsWritten
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+TEST_F(DialogOK, APlotBeyondAStaleHeaderBoxPassesOKButGetsNoWaypoint) {
+  NewLayer plots{"Point", {"PlotID:String"}, {}, "EPSG:4267"};
+  for (int i = 0; i < 20; ++i) {
+    plots.rows.push_back(
+        {PointWkt(-122.33 + i % 5 * 1e-3, 47.6 + i / 5 * 1e-3), {"S" + std::to_string(i)}});
+  }
+  plots.rows.push_back({PointWkt(-122.33, 57.6), {"Mistyped"}});
+  AddLayer("Plots.shp", plots);
+  const std::string output = folder / "Plots.way";
+  WriteBytes(output, "old");
+  const auto overwriteOld = [&](const Ui& dialog) {
+    dialog.Retype("txtOutput", "x");
+    dialog.Paste("txtOutput", output);
+    user.ExpectMessage("File Already Exists:", HasSubstr(output), MsgBoxResult::kYes);
+  };
+  InDialog([&](const Ui& dialog) {
+    overwriteOld(dialog);
+    user.ExpectMessage("Geographic Transformation:",
+                       StartsWith("The plot whose FID is 20 cannot be moved with the rest"));
+    ClickRefusedOK(dialog);
+  });
+
+  // As a program leaves it that appended the mistyped plot and did not update the box.
+  RecordBox(folder / "Plots.shp", -122.33, 47.6, -122.32, 47.61);
+  WaypointParameters parameters;
+  InDialog([&](const Ui& dialog) {
+    overwriteOld(dialog);
+    parameters = ClickOK(dialog);
+  });
+  EXPECT_EQ(CreateWaypointFile(context, parameters), "Function Failed...");
+  EXPECT_THAT(TakeErrorLog(),
+              AllOf(HasSubstr("CreateWaypointFile"),
+                    HasSubstr("The plot 'Mistyped' has no waypoint. Its position (-122.33, 57.6) "
+                              "lies outside the extent that its layer's file records, from "
+                              "(-122.33, 47.6) to (-122.32, 47.61), by which the datum "
+                              "transformation was chosen.")));
+  EXPECT_EQ(ReadBytes(output), "old");
+}
+
 TEST_F(DialogOK, AnOutputThatIsNoFileInAnExistingFolderIsRefused) {
   AddPlots({"1"});
   std::filesystem::create_directory(folder / "Season.way");
