@@ -54,20 +54,34 @@ Workbench::~Workbench() { UnloadModelessForms(); }
 
 std::string Workbench::Stands(ForestSize size) {
   const int count = static_cast<int>(size);
-  const fs::path path = fs::path(sharedFolder_) / std::to_string(count) / "Stands.shp";
-  if (fs::create_directory(path.parent_path())) WriteForest(path, count);
-  return path;
+  return Stands(std::to_string(count), count, {});
+}
+
+std::string Workbench::Stands(const std::string& name, int standCount, const ForestPlace& place) {
+  return SharedFolder(name,
+                      [&](const fs::path& folder) {
+                        WriteForest(folder / "Stands.shp", standCount, place);
+                      }) +
+         "/Stands.shp";
 }
 
 std::string Workbench::Plots(ForestSize size) {
   const fs::path path = fs::path(Stands(size)).replace_filename("Plots.shp");
   if (fs::exists(path)) return path;
 
-  GeneratePlotLayout(context, LayoutRequest(size, TypedSpacing{50, 50}, path.parent_path()));
+  GeneratePlotLayout(context,
+                     LayoutRequest(Stands(size), TypedSpacing{50, 50}, path.parent_path()));
   RequireNoErrorLog();
   UnloadModelessForms();
   context.document.focusMap = {};
   return path;
+}
+
+std::string Workbench::SharedFolder(const std::string& name,
+                                    const std::function<void(const std::string& folder)>& write) {
+  const fs::path folder = fs::path(sharedFolder_) / name;
+  if (fs::create_directory(folder)) write(folder);
+  return folder;
 }
 
 FeatureLayerPtr Workbench::AddLayer(const std::string& path) {
@@ -76,9 +90,10 @@ FeatureLayerPtr Workbench::AddLayer(const std::string& path) {
   return layer;
 }
 
-PlotLayoutParameters Workbench::LayoutRequest(ForestSize size, const SpacingParameters& spacing,
+PlotLayoutParameters Workbench::LayoutRequest(const std::string& standPath,
+                                              const SpacingParameters& spacing,
                                               const std::string& workspacePath) {
-  const FeatureLayerPtr stands = AddLayer(Stands(size));
+  const FeatureLayerPtr stands = AddLayer(standPath);
   const int idIndex = stands->featureClass().FieldIndex("StandID");
   const Workspace workspace = Workspace::Open(WorkspaceKindOfPath(workspacePath), workspacePath);
   return {.stands = {stands, {idIndex, stands->featureClass().fields()[idIndex]}},
@@ -119,6 +134,18 @@ void Workbench::RequireNoErrorLog() const {
     if (file.path().filename().string().starts_with("Vantorel_Error_Log_")) {
       throw std::runtime_error(test::ReadBytes(file.path()));
     }
+  }
+}
+
+void RequireShift(const std::optional<DatumShift>& shift, const DataDatum& datum) {
+  const auto naming = [](const std::string& name, int code) {
+    return name.empty() ? "none" : name + " (" + std::to_string(code) + ")";
+  };
+  const std::string chosen =
+      shift ? naming(shift->transformation->name, shift->transformation->code) : naming("", 0);
+  const std::string expected = naming(datum.transformation, datum.transformationCode);
+  if (chosen != expected) {
+    throw std::runtime_error("The transformation chosen is " + chosen + ", not " + expected + ".");
   }
 }
 

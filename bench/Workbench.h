@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Forest.h"
 #include "framework/ToolContext.h"
 #include "plotlayout/PlotLayoutParameters.h"
 #include "support/TempFolder.h"
@@ -28,12 +29,18 @@ class Workbench {
 
   /// The path of a shapefile of stands with the text field "StandID". It is for reading only.
   std::string Stands(ForestSize size);
+  /// The same for a forest of `standCount` stands at `place`, which `name` tells from the others.
+  std::string Stands(const std::string& name, int standCount, const ForestPlace& place);
   /// The same for their plots at a spacing of 50 m, with the text fields "StandID" and "PlotID".
   std::string Plots(ForestSize size);
+  /// The folder `name` of those that all cases share, which `write` fills when it is first asked
+  /// for. It is for reading only.
+  std::string SharedFolder(const std::string& name,
+                           const std::function<void(const std::string& folder)>& write);
 
   FeatureLayerPtr AddLayer(const std::string& path);
-  /// A request for plots in all stands, as the class "Plots" of a folder or a geodatabase.
-  PlotLayoutParameters LayoutRequest(ForestSize size, const SpacingParameters& spacing,
+  /// A request for plots in all of the stands, as the class "Plots" of a folder or a geodatabase.
+  PlotLayoutParameters LayoutRequest(const std::string& standPath, const SpacingParameters& spacing,
                                      const std::string& workspacePath);
 
   /// Measures `work`, and throws when it has logged an error.
@@ -53,5 +60,17 @@ class Workbench {
   std::string sharedFolder_;
   Measurement measurement_;
 };
+
+/// The coordinate system of a case's data, and the transformation that is to carry them into the
+/// other side's datum.
+struct DataDatum {
+  std::string system;
+  std::string transformation;  ///< By name; empty for none.
+  int transformationCode = 0;
+};
+
+/// Throws unless the shift that a dialog's OK has chosen is by the datum's transformation, or there
+/// is none and the datum names none.
+void RequireShift(const std::optional<DatumShift>& shift, const DataDatum& datum);
 
 }  // namespace vantorel::bench
