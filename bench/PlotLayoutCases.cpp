@@ -121,9 +121,11 @@ std::vector<Case> PlotLayoutCases() {
        .runs = 1,
        .run = Layout(kUsual, dense, kGeodatabase, kAdded, kFewestDense)},
       {.name = onOneDatum, .runs = 5, .run = LayoutAcrossDatums({"EPSG:26917"})},
+      // Most of the difference is the datum shift of each stand's 100 vertices, which stands on
+      // the output's datum do without; judging every vertex at the choice costs little.
       {.name = "layout of 2,000 NAD 1927 stands, added",
        .baseline = onOneDatum,
-       .mostRatio = 1.25,
+       .mostRatio = 2.5,
        .runs = 5,
        .run = LayoutAcrossDatums({"EPSG:26717", "NAD_1927_To_NAD_1983_NADCON", 1241})},
   };

@@ -52,16 +52,18 @@ Stands::Content Stands::Read(const StandTransferParameters& parameters) {
 std::optional<XY> Stands::PlaceOf(const Feature& point) const {
   const Point shape = AsPoint(point.shape);
   if (shape.IsEmpty()) return std::nullopt;
-  const std::string unplaced = "The plot whose " + idField_ + " is " + std::to_string(point.id) +
-                               " cannot be placed in a stand: its position (" +
-                               InvariantNumberText(shape.x) + ", " + InvariantNumberText(shape.y) +
-                               ") ";
+  const auto unplaced = [&](const std::string& because) {
+    return Error(ErrorNumber::kProjection,
+                 "The plot whose " + idField_ + " is " + std::to_string(point.id) +
+                     " cannot be placed in a stand: its position (" + InvariantNumberText(shape.x) +
+                     ", " + InvariantNumberText(shape.y) + ") " + because);
+  };
   if (const std::optional<std::string> beyond = BeyondJudgedExtent(judgedExtent_, shape.xy())) {
-    throw Error(ErrorNumber::kProjection, unplaced + *beyond);
+    throw unplaced(*beyond);
   }
   const std::optional<XY> place = fromPoints_.TryProject(shape.xy());
   if (place || !carried_) return place;
-  throw Error(ErrorNumber::kProjection, unplaced + "cannot be projected " + route_ + ".");
+  throw unplaced("cannot be projected " + route_ + ".");
 }
 
 std::optional<size_t> Stands::StandOf(const Feature& point) const {

@@ -148,23 +148,35 @@ std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferenceP
   return places;
 }
 
-std::optional<Envelope> RecordedExtentIn(const FeatureClass& dataset,
-                                         const SpatialReferencePtr& geographic) {
-  const Envelope& recorded = dataset.Extent();
-  const bool none = recorded.IsEmpty() || (recorded.xMin == 0 && recorded.yMin == 0 &&
-                                           recorded.xMax == 0 && recorded.yMax == 0);
-  if (none) return std::nullopt;
-  Envelope extent{recorded.xMin, recorded.yMin, recorded.xMax, recorded.yMax, geographic};
-  if (dataset.spatialReference()->IsProjected()) {
+std::optional<Envelope> ExtentIn(const Envelope& extent, const SpatialReferencePtr& system,
+                                 const SpatialReferencePtr& geographic) {
+  if (extent.IsEmpty()) return std::nullopt;
+  Envelope carried{extent.xMin, extent.yMin, extent.xMax, extent.yMax};
+  if (system->IsProjected()) {
     try {
-      extent = std::get<Envelope>(
-          Projector(dataset.spatialReference(), geographic).Project(Geometry(recorded)));
+      carried = std::get<Envelope>(Projector(system, geographic).Project(Geometry(carried)));
     } catch (const Error&) {
       return std::nullopt;
     }
   }
-  if (extent.IsEmpty()) return std::nullopt;
-  extent.spatialReference = geographic;
+  if (carried.IsEmpty()) return std::nullopt;
+  carried.spatialReference = geographic;
+  return carried;
+}
+
+std::optional<Envelope> RecordedExtentIn(const FeatureClass& dataset,
+                                         const SpatialReferencePtr& geographic) {
+  const Envelope& recorded = dataset.Extent();
+  const bool allNull =
+      recorded.xMin == 0 && recorded.yMin == 0 && recorded.xMax == 0 && recorded.yMax == 0;
+  if (allNull) return std::nullopt;
+  return ExtentIn(recorded, dataset.spatialReference(), geographic);
+}
+
+Envelope ExtentOfShapes(const FeatureClass& dataset) {
+  Envelope extent;
+  const auto cursor = dataset.Search({.fields = std::vector<int>{}});
+  while (const Feature* feature = cursor->Next()) extent.Include(EnvelopeOf(feature->shape));
   return extent;
 }
 

@@ -50,12 +50,18 @@ enum class Outlines { kLeftOut, kIncluded };
 std::vector<Place> PlacesOf(const FeatureClass& dataset, const SpatialReferencePtr& geographic,
                             Outlines outlines = Outlines::kLeftOut);
 
-/// The extent that the dataset's file records, in the units of `geographic`, its geographic system.
-/// The sides of a projected one are carried piece by piece, since they can bulge beyond its
-/// corners. None where it cannot be carried, and where it records no place: empty, or the single
-/// position 0, 0 that a file of shapes that are all null records.
+/// A rectangle in `system`, in the units of `geographic`, its geographic system. The sides of a
+/// projected one are carried piece by piece, since they can bulge beyond its corners. None where it
+/// is empty or cannot be carried.
+std::optional<Envelope> ExtentIn(const Envelope& extent, const SpatialReferencePtr& system,
+                                 const SpatialReferencePtr& geographic);
+/// The extent that the dataset's file records, so. None also where it records no place: the single
+/// position 0, 0 is what a file of shapes that are all null records.
 std::optional<Envelope> RecordedExtentIn(const FeatureClass& dataset,
                                          const SpatialReferencePtr& geographic);
+/// Around the dataset's shapes as they are read, whatever its file records. Throws the reader's
+/// error.
+Envelope ExtentOfShapes(const FeatureClass& dataset);
 
 /// How much of a rectangle something covers. `kPart` also stands for "cannot be told".
 enum class Cover { kNone, kPart, kAll };

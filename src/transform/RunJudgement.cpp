@@ -22,30 +22,22 @@ constexpr char kAdvice[] =
 using CalledFor = PlaceRanking::CalledFor;
 using Uniform = PlaceRanking::Uniform;
 
-/// The extent that the dataset's file records, in degrees. None when that cannot be told: it
-/// records no place, cannot be made geographic, or reaches around the earth.
-std::optional<Envelope> BoundInDegrees(const FeatureClass& dataset,
+/// A rectangle in the data's system, in degrees. None when that cannot be told: it has no place,
+/// cannot be made geographic, or reaches around the earth.
+std::optional<Envelope> BoundInDegrees(const std::optional<Envelope>& extent,
+                                       const SpatialReferencePtr& system,
                                        const SpatialReferencePtr& geographic) {
-  const std::optional<Envelope> extent = RecordedExtentIn(dataset, geographic);
   if (!extent) return std::nullopt;
   const double unit = geographic->DegreesPerUnit();
   Envelope degrees{extent->xMin * unit, extent->yMin * unit, extent->xMax * unit,
                    extent->yMax * unit};
   if (degrees.Width() > 180) return std::nullopt;
-  if (dataset.spatialReference()->IsProjected()) {
+  if (system->IsProjected()) {
     // Between the pieces that were carried, a side can bulge a little.
     const double margin = std::max(0.001, 0.01 * std::max(degrees.Width(), degrees.Height()));
     degrees = {degrees.xMin - margin, degrees.yMin - margin, degrees.xMax + margin,
                degrees.yMax + margin};
   }
-  return degrees;
-}
-
-/// Around the places, in degrees; none where there are none, or they reach around the earth.
-std::optional<Envelope> BoundOf(const std::vector<Place>& places) {
-  Envelope degrees;
-  for (const Place& place : places) degrees.Include(place.degrees);
-  if (degrees.IsEmpty() || degrees.Width() > 180) return std::nullopt;
   return degrees;
 }
 
@@ -99,6 +91,9 @@ std::optional<Uniform> ProvenOver(const PlaceRanking& ranking, const Envelope& d
 
 /// Judges the run's transformation against each place's own.
 class Judge {
+  /// How many shapes call for each candidate, or for none.
+  using Votes = std::map<CalledFor, size_t>;
+
  public:
   Judge(DataPlaces& data, PlaceRanking& ranking, const SpatialReferencePtr& to)
       : data_(data), ranking_(ranking), degreesPerUnit_(to->DegreesPerUnit()) {}
@@ -119,18 +114,18 @@ class Judge {
     const std::vector<Place>& places = data_.places();
     std::vector<CalledFor> calls;
     for (const Place& place : places) calls.push_back(ranking_.At(place));
-    // A shape calls for its own transformation by one place: a stand by its centre.
-    std::vector<CalledFor> votes;
+    // How many shapes call for each: a shape by one place, a stand by its centre.
+    Votes votes;
     for (size_t i = 0; i < places.size(); ++i) {
-      if (!places[i].onOutline) votes.push_back(calls[i]);
+      if (!places[i].onOutline) ++votes[calls[i]];
     }
 
     // What a run recorded decides only for data among which some call for it: never for data
     // elsewhere, which it may reach and yet not be theirs.
     for (const GeoTransformationPtr& transformation : recorded) {
-      const auto callsForIt = [&](const CalledFor& calledFor) {
-        return calledFor &&
-               ranking_.Candidate(*calledFor).transformation()->code == transformation->code;
+      const auto callsForIt = [&](const auto& vote) {
+        return vote.first &&
+               ranking_.Candidate(*vote.first).transformation()->code == transformation->code;
       };
       if (std::ranges::none_of(votes, callsForIt)) continue;
       const Carriage carriage(transformation, data_.geographic());
@@ -167,14 +162,12 @@ class Judge {
 
   /// The one that the most shapes call for; of those called for as often, the first in the
   /// ranking of the data, and none last.
-  const Carriage* MostCalledFor(const std::vector<CalledFor>& votes,
+  const Carriage* MostCalledFor(const Votes& votes,
                                 const std::function<TransformList()>& rankingOrder) const {
-    std::map<CalledFor, size_t> counts;
-    for (const CalledFor& vote : votes) ++counts[vote];
     size_t most = 0;
-    for (const auto& [calledFor, count] : counts) most = std::max(most, count);
+    for (const auto& [calledFor, count] : votes) most = std::max(most, count);
     std::vector<CalledFor> tied;
-    for (const auto& [calledFor, count] : counts) {
+    for (const auto& [calledFor, count] : votes) {
       if (count == most) tied.push_back(calledFor);
     }
     if (tied.empty()) return nullptr;
@@ -245,13 +238,14 @@ DataPlaces::DataPlaces(const FeatureLayer& layer, SpatialReferencePtr geographic
       geographic_(std::move(geographic)),
       noun_(dataset_->shapeType() == GeometryType::kPolygon ? "stand" : "plot"),
       decimals_(dataset_->spatialReference()->IsProjected() ? 2 : 6) {
+  const SpatialReferencePtr& system = dataset_->spatialReference();
   if (dataset_->shapeType() == GeometryType::kPolygon) {
-    // Plots lie all over a stand, so it is judged by its whole outline, which only its shape tells.
-    places_ = PlacesOf(*dataset_, geographic_, Outlines::kIncluded);
-    bound_ = BoundOf(*places_);
+    // Plots lie all over a stand, so its bound is that of its shape, whatever the file records.
+    bound_ = BoundInDegrees(ExtentIn(ExtentOfShapes(*dataset_), system, geographic_), system,
+                            geographic_);
     return;
   }
-  bound_ = BoundInDegrees(*dataset_, geographic_);
+  bound_ = BoundInDegrees(RecordedExtentIn(*dataset_, geographic_), system, geographic_);
   if (!bound_) return;
   recordedExtent_ = dataset_->Extent();
   // Where the bound settles the choice no shape is read, but a layer that can no longer be read
@@ -271,7 +265,11 @@ DataPlaces::DataPlaces(const Point& point, SpatialReferencePtr geographic)
 }
 
 const std::vector<Place>& DataPlaces::places() {
-  if (!places_) places_ = PlacesOf(*dataset_, geographic_);
+  if (!places_) {
+    // Plots lie all over a stand, so it is judged by its whole outline.
+    const bool stands = dataset_->shapeType() == GeometryType::kPolygon;
+    places_ = PlacesOf(*dataset_, geographic_, stands ? Outlines::kIncluded : Outlines::kLeftOut);
+  }
   return *places_;
 }
 

@@ -15,8 +15,9 @@ namespace vantorel {
 /// single point.
 class DataPlaces {
  public:
-  /// `geographic` is the layer's geographic system. A layer of polygons holds stands, which are
-  /// read at once, each by its centre and every vertex of its outline; any other holds plots.
+  /// `geographic` is the layer's geographic system. A layer of polygons holds stands, each judged
+  /// by its centre and every vertex of its outline, and bound by their shapes, which are read at
+  /// once; any other holds plots, bound by the extent that the file records.
   DataPlaces(const FeatureLayer& layer, SpatialReferencePtr geographic);
   /// The anchor point. None where it has no place on the earth.
   DataPlaces(const Point& point, SpatialReferencePtr geographic);
