@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "platform/data/GridFile.h"
-#include "platform/os/Overloaded.h"
 #include "util/Geodesy.h"
 #include "util/QuickSort.h"
 
@@ -80,26 +79,20 @@ double RadiusOf(const Envelope& degrees, XY center) {
   return (along + degrees.Height() / 2 * kRadians) * kEarthRadiusMeters / 1000 + 1e-9;
 }
 
-/// Each vertex of the shape once: a ring's closing position, which repeats its first, is left out.
+/// Each vertex of a polygon's rings once, a ring's closing position, which repeats its first, left
+/// out. None for another shape.
 std::vector<XY> VerticesOf(const Geometry& shape) {
   std::vector<XY> vertices;
-  const auto add = [&](const Path& path, bool closed) {
-    const size_t end =
-        closed && path.size() > 1 && path.front() == path.back() ? path.size() - 1 : path.size();
-    vertices.insert(vertices.end(), path.begin(), path.begin() + static_cast<std::ptrdiff_t>(end));
+  const auto* polygon = std::get_if<Polygon>(&shape);
+  if (!polygon) return vertices;
+  const auto add = [&](const Ring& ring) {
+    const bool closed = ring.size() > 1 && ring.front() == ring.back();
+    vertices.insert(vertices.end(), ring.begin(), closed ? ring.end() - 1 : ring.end());
   };
-  std::visit(Overloaded{[&](const Multipoint& multipoint) { add(multipoint.points, false); },
-                        [&](const Polyline& polyline) {
-                          for (const Path& path : polyline.paths) add(path, false);
-                        },
-                        [&](const Polygon& polygon) {
-                          for (const PolygonPart& part : polygon.parts) {
-                            add(part.outer, true);
-                            for (const Ring& hole : part.holes) add(hole, true);
-                          }
-                        },
-                        [](const auto&) {}},
-             shape);
+  for (const PolygonPart& part : polygon->parts) {
+    add(part.outer);
+    std::ranges::for_each(part.holes, add);
+  }
   return vertices;
 }
 
