@@ -48,17 +48,17 @@ auto Layout(ForestSize size, const SpacingParameters& spacing, Format format,
   };
 }
 
-/// A layout at 50 m of 2,000 stands in UTM zone 17 in the west of North Carolina, where the grids
+/// A layout at 10 m of 2,000 stands in UTM zone 17 in the west of North Carolina, where the grids
 /// of NAD 1927 reach, added to an empty shapefile in the same zone on NAD 1983. The time includes
 /// the choice of the stands' transformation, as the dialog's OK makes it.
 auto LayoutAcrossDatums(const DataDatum& datum) {
-  constexpr int kStands = 2'000;
+  constexpr int kStands = 2'000, kFewestPerStand = 900;
   constexpr XY kSouthWestCorner{400'000, 3'930'000};
   return [=](Workbench& bench) {
     const std::string stands =
         bench.Stands("Carolina " + datum.system, kStands, {datum.system, kSouthWestCorner});
     const std::string workspace = bench.scratch.path();
-    PlotLayoutParameters request = bench.LayoutRequest(stands, TypedSpacing{50, 50}, workspace);
+    PlotLayoutParameters request = bench.LayoutRequest(stands, TypedSpacing{10, 10}, workspace);
     ExistingOutput output = ExistingPlots(bench, workspace, Format::kShapefile, "EPSG:26917");
     bench.Time([&] {
       output.standTransform = ChooseGeoTransform(bench.context, *request.stands.layer,
@@ -68,7 +68,7 @@ auto LayoutAcrossDatums(const DataDatum& datum) {
       GeneratePlotLayout(bench.context, request);
     });
     RequireShift(output.standTransform, datum);
-    RequirePlots(workspace, std::int64_t{37} * kStands);
+    RequirePlots(workspace, std::int64_t{kFewestPerStand} * kStands);
   };
 }
 
@@ -82,7 +82,7 @@ std::vector<Case> PlotLayoutCases() {
   constexpr int kFewestDense = 900;
   const std::string shapefile = "layout at 50 m";
   const std::string geodatabase = "layout at 50 m, geodatabase";
-  const std::string onOneDatum = "layout of 2,000 stands, added";
+  const std::string onOneDatum = "layout at 10 m of 2,000 stands, added";
   return {
       {.name = shapefile,
        .mostRatio = 1.5,
@@ -120,13 +120,11 @@ std::vector<Case> PlotLayoutCases() {
        .mostMegabytes = 200,
        .runs = 1,
        .run = Layout(kUsual, dense, kGeodatabase, kAdded, kFewestDense)},
-      {.name = onOneDatum, .runs = 5, .run = LayoutAcrossDatums({"EPSG:26917"})},
-      // Most of the difference is the datum shift of each stand's 100 vertices, which stands on
-      // the output's datum do without; judging every vertex at the choice costs little.
-      {.name = "layout of 2,000 NAD 1927 stands, added",
+      {.name = onOneDatum, .runs = 3, .run = LayoutAcrossDatums({"EPSG:26917"})},
+      {.name = "layout at 10 m of 2,000 NAD 1927 stands, added",
        .baseline = onOneDatum,
-       .mostRatio = 2.5,
-       .runs = 5,
+       .mostRatio = 1.25,
+       .runs = 3,
        .run = LayoutAcrossDatums({"EPSG:26717", "NAD_1927_To_NAD_1983_NADCON", 1241})},
   };
 }
