@@ -255,7 +255,7 @@ DataPlaces::DataPlaces(const FeatureLayer& layer, SpatialReferencePtr geographic
 
 DataPlaces::DataPlaces(const Point& point, SpatialReferencePtr geographic)
     : geographic_(std::move(geographic)),
-      noun_("anchor point"),
+      noun_("point"),
       decimals_(point.spatialReference->IsProjected() ? 2 : 6),
       places_(std::in_place) {
   const std::optional<Place> place = Locator(point.spatialReference, geographic_).At(point.xy());

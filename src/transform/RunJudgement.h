@@ -36,7 +36,7 @@ class DataPlaces {
   /// "its position (-78.64, 35.78)", "the vertex (713000.5, 3962000) of its outline": to six
   /// decimals in degrees and two in a projection's units, without trailing zeros.
   std::string Position(const Place& place) const;
-  /// "plot", "stand" or "anchor point".
+  /// "plot", "stand", or "point" for the anchor.
   const std::string& noun() const { return noun_; }
 
  private:

@@ -7,7 +7,6 @@
 #include "transform/TransformFunctions.h"
 #include "util/ErrorHandling.h"
 #include "util/QuickSort.h"
-#include "util/ShapeOperations.h"
 
 namespace vantorel {
 namespace {
